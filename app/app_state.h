@@ -1,0 +1,60 @@
+// The application record: options, window and menu handles, both panes and the recent list.
+#ifndef PELMORA_APP_APP_STATE_H
+#define PELMORA_APP_APP_STATE_H
+
+#include <windows.h>
+#include <stdint.h>
+
+#include "content/pane.h"
+#include "settings/recent_files.h"
+
+struct AppState {
+    int layout;           // 0 side by side, 1 stacked
+    int repaintTarget;    // 0 pane 1, 1 pane 2, 2 both
+    int fontFace;         // 0 Gothic, 1 Mincho
+    int fontSize;         // tenths of a point: 90, 100, 120
+    int drawBackground;   // 1 draws the large pane numeral
+    HWND mainWindow;
+    HMENU recentMenu1;    // submenu of content 1
+    HMENU recentMenu2;    // submenu of content 2
+    HINSTANCE instance;
+    RECT clientRect;
+    Pane *panes;          // owned block of two panes
+    COLORREF diffColour;
+    COLORREF sameColour;
+    int rowGap;
+    int bytesPerRow;
+    // Differing positions of the last comparison. Unsigned: two files of 3 GiB can differ in
+    // more than 2^31 places.
+    uint32_t diffCount;
+    char *settingsPath;
+    int fitToWidth;
+    RecentFiles recent;
+    int scrollUnlinked;   // 0 the bars move together
+
+    int create(HINSTANCE moduleInstance, const char *commandLine);
+    int compare();
+    void rememberPane(int which);
+    void rebuildRecentMenus();
+    void loadSettings();
+    void saveSettings();
+    void syncMenuChecks();
+    void paint();
+    void onVScroll(int code, HWND bar);
+    void onDropFiles(HDROP drop);
+    void openRecent(int commandId);
+};
+
+// The one application record.
+extern AppState appState;
+
+extern char windowTitle[100];
+extern char windowClassName[100];
+
+void registerMainClass(HINSTANCE instance);
+int initInstance(HINSTANCE instance, const char *commandLine, int showMode);
+// Runs the message loop with the accelerator table until the quit message; returns its code.
+int runMessageLoop(HACCEL accelerators);
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+#endif

@@ -1,0 +1,49 @@
+// Resource and command identifiers shared by the code and the resource script.
+#ifndef PELMORA_APP_COMMAND_IDS_H
+#define PELMORA_APP_COMMAND_IDS_H
+
+// Resources.
+#define IDS_APP_TITLE 103
+#define IDS_WINDOW_CLASS 109
+#define IDR_MAIN_MENU 109
+#define IDR_ACCELERATORS 109
+#define IDD_ABOUT 103
+#define IDD_REPORT 131
+#define IDI_MAIN 129
+#define IDI_SMALL 130
+#define IDC_ABOUT_ICON 2
+
+// Commands of the main menu.
+#define IDM_ABOUT 104
+#define IDM_EXIT 105
+#define IDM_OPEN_PANE1 32772
+#define IDM_OPEN_PANE2 32773
+#define IDM_REPORT 32774
+#define IDM_DIFF_COLOUR 32775
+#define IDM_LAYOUT_STACKED 32777
+#define IDM_LAYOUT_SIDE_BY_SIDE 32778
+#define IDM_SIZE_LARGE 32779
+#define IDM_SIZE_SMALL 32780
+#define IDM_FACE_GOTHIC 32781
+#define IDM_FACE_MINCHO 32782
+#define IDM_SIZE_MEDIUM 32783
+#define IDM_RELOAD 32803
+#define IDM_SCROLL_LINK 32805
+#define IDM_BACKGROUND 32806
+#define IDM_FIT_TO_WIDTH 32807
+#define IDM_SAME_COLOUR 32808
+
+// Recent-file items: one block of five per content submenu.
+#define IDM_RECENT1_FIRST 32785
+#define IDM_RECENT2_FIRST 32790
+#define RECENT_CAPACITY 5
+
+#ifndef RC_INVOKED
+// The recent blocks must not overlap each other or any fixed command.
+static_assert(IDM_RECENT2_FIRST == IDM_RECENT1_FIRST + RECENT_CAPACITY, "recent blocks adjoin");
+static_assert(IDM_RECENT1_FIRST > IDM_SIZE_MEDIUM, "recent block 1 after the option commands");
+static_assert(IDM_RECENT2_FIRST + RECENT_CAPACITY - 1 < IDM_RELOAD, "recent block 2 before reload");
+static_assert(IDM_SAME_COLOUR - IDM_RELOAD == 5, "option commands 32803..32808");
+#endif
+
+#endif

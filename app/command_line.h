@@ -1,0 +1,27 @@
+// Splitting the program's command line into the paths of content 1 and content 2.
+#ifndef PELMORA_APP_COMMAND_LINE_H
+#define PELMORA_APP_COMMAND_LINE_H
+
+#include <stddef.h>
+
+// Where each path lies in the command line: `length` bytes from `begin`.
+struct TextRange {
+    size_t begin;
+    size_t length;
+};
+
+struct CommandLineSplit {
+    TextRange first;
+    TextRange second;
+};
+
+// The two paths of a command line of `n` bytes (blanks are spaces only; tabs are ordinary).
+CommandLineSplit splitCommandLine(const char *line, size_t n);
+
+// A path buffer of the platform's path limit, terminator included.
+const size_t pathBufferSize = 260;
+
+// Copies a range into a path buffer; returns 0 (and stores an empty text) when it does not fit.
+int copyPath(const char *line, TextRange range, char (&buffer)[pathBufferSize]);
+
+#endif

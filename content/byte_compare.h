@@ -1,0 +1,14 @@
+// Positional byte comparison: marks each position 1 (differs) or 2 (equal) and counts differences.
+#ifndef PELMORA_CONTENT_BYTE_COMPARE_H
+#define PELMORA_CONTENT_BYTE_COMPARE_H
+
+#include <stdint.h>
+
+enum : unsigned char { markNone = 0, markDiffers = 1, markEqual = 2 };
+
+// Compares a[0..n) with b[0..n), writes the same mark to marksA[i] and marksB[i], and returns the
+// number of differing positions. One pass, no allocation.
+uint32_t compareBytes(const unsigned char *a, const unsigned char *b, unsigned char *marksA,
+                      unsigned char *marksB, uint32_t n);
+
+#endif

@@ -1,0 +1,179 @@
+// Filling a pane from a file and emptying it again.
+#include "content/pane.h"
+
+#include <shellapi.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "content/byte_block.h"
+#include "content/date_time_text.h"
+#include "content/load_messages.h"
+
+const char emptyPath[] = "";
+
+namespace {
+
+const DWORD pathBufferLength = 260;
+
+// Everything a load produces, gathered before the pane is touched so that a refusal at any step
+// leaves the pane exactly as it was.
+struct LoadedFile {
+    char *path;
+    char *modifiedText;
+    char *accessedText;
+    char *createdText;
+    uint32_t size;
+    unsigned char *data;
+    unsigned char *marks;
+
+    void release()
+    {
+        free(path);
+        free(modifiedText);
+        free(accessedText);
+        free(createdText);
+        releaseBytes(data);
+        releaseBytes(marks);
+    }
+};
+
+// Reads exactly `size` bytes. The first call asks for all of them; more calls follow only when
+// the system delivers a large read in parts. Returns 0 when the file ends early or a read fails.
+int readWhole(HANDLE file, unsigned char *data, uint32_t size)
+{
+    uint32_t done = 0;
+    while (done < size) {
+        DWORD got = 0;
+        if (!ReadFile(file, data + done, size - done, &got, NULL) || got == 0)
+            return 0;
+        done += got;
+    }
+    return 1;
+}
+
+void replaceText(char *&field, char *text)
+{
+    free(field);
+    field = text;
+}
+
+HICON shellIcon(const char *path, UINT flags)
+{
+    SHFILEINFOA info = {};
+    if (SHGetFileInfoA(path, 0, &info, sizeof(info), SHGFI_ICON | flags) == 0)
+        return NULL;
+    return info.hIcon;
+}
+
+void replaceIcon(HICON &field, HICON icon)
+{
+    if (field != NULL)
+        DestroyIcon(field);
+    field = icon;
+}
+
+}  // namespace
+
+char *formatFileTime(FILETIME fileTime)
+{
+    FILETIME local;
+    SYSTEMTIME fields;
+    FileTimeToLocalFileTime(&fileTime, &local);
+    FileTimeToSystemTime(&local, &fields);
+    return newDateTimeText(CalendarTime{fields.wYear, fields.wMonth, fields.wDay, fields.wHour,
+                                        fields.wMinute, fields.wSecond});
+}
+
+void Pane::init(int paneIndex)
+{
+    index = paneIndex;
+    size = 0;
+    visibleRows = 0;
+    overflows = 0;
+    path = emptyPath;
+    data = nullptr;
+    marks = nullptr;
+    modifiedText = nullptr;
+    accessedText = nullptr;
+    createdText = nullptr;
+    smallIcon = NULL;
+    largeIcon = NULL;
+}
+
+int Pane::load(HWND owner, const char *fileName)
+{
+    // The name may be this pane's own path: take its short form before anything is replaced.
+    char shortPath[pathBufferLength];
+    DWORD length = GetShortPathNameA(fileName, shortPath, pathBufferLength);
+    HANDLE file = INVALID_HANDLE_VALUE;
+    if (length != 0 && length < pathBufferLength)
+        file = CreateFileA(shortPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0,
+                           NULL);
+    BY_HANDLE_FILE_INFORMATION info;
+    if (file != INVALID_HANDLE_VALUE && !GetFileInformationByHandle(file, &info)) {
+        CloseHandle(file);
+        file = INVALID_HANDLE_VALUE;
+    }
+    if (file == INVALID_HANDLE_VALUE) {
+        showOpenFailure(owner);
+        return 0;
+    }
+    if (info.nFileSizeHigh != 0) {
+        CloseHandle(file);
+        showTooLarge(owner);
+        return 0;
+    }
+
+    LoadedFile loaded = {};
+    loaded.size = info.nFileSizeLow;
+    loaded.path = static_cast<char *>(malloc(pathBufferLength));
+    loaded.modifiedText = formatFileTime(info.ftLastWriteTime);
+    loaded.accessedText = formatFileTime(info.ftLastAccessTime);
+    loaded.createdText = formatFileTime(info.ftCreationTime);
+    loaded.data = allocateBytes(loaded.size);
+    loaded.marks = allocateBytes(loaded.size);  // fresh pages: every mark starts at 0
+    bool haveMemory = loaded.path && loaded.modifiedText && loaded.accessedText && loaded.createdText &&
+                      (loaded.size == 0 || (loaded.data && loaded.marks));
+    if (!haveMemory) {
+        CloseHandle(file);
+        loaded.release();
+        showOutOfMemory(owner);
+        return 0;
+    }
+    int complete = readWhole(file, loaded.data, loaded.size);
+    CloseHandle(file);
+    if (!complete) {
+        // A failed or short read would leave bytes undefined: refuse the file.
+        loaded.release();
+        showOpenFailure(owner);
+        return 0;
+    }
+
+    memcpy(loaded.path, shortPath, length + 1);
+    if (path != emptyPath)
+        free(const_cast<char *>(path));
+    path = loaded.path;
+    replaceText(modifiedText, loaded.modifiedText);
+    replaceText(accessedText, loaded.accessedText);
+    replaceText(createdText, loaded.createdText);
+    releaseBytes(data);
+    releaseBytes(marks);
+    size = loaded.size;
+    data = loaded.data;
+    marks = loaded.marks;
+    replaceIcon(smallIcon, shellIcon(path, SHGFI_SMALLICON));
+    replaceIcon(largeIcon, shellIcon(path, 0));
+    return 1;
+}
+
+void Pane::clear()
+{
+    size = 0;
+    if (path != emptyPath)
+        free(const_cast<char *>(path));
+    path = emptyPath;
+    releaseBytes(data);
+    releaseBytes(marks);
+    data = nullptr;
+    marks = nullptr;
+}

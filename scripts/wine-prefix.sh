@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Creates the Wine prefix on first use: Japanese font replacements, Wine's own fonts, unmanaged
+# X windows (no window manager under Xvfb), 96 pixels per inch.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+
+stamp="$WINEPREFIX/.pelmora-prefix-1"
+[ -f "$stamp" ] && exit 0
+
+echo "wine-prefix: creating $WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+timeout 300 wineboot -i >/dev/null 2>&1
+timeout 60 wineserver -w || true
+
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+mkdir -p "$fonts"
+cp -n /usr/share/wine/fonts/* "$fonts/" 2>/dev/null || true
+
+reg="$WINEPREFIX/pelmora-setup.reg"
+{
+  printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+  printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+  printf '"ＭＳ ゴシック"="IPAGothic"\r\n'
+  printf '"ＭＳ Ｐゴシック"="IPAPGothic"\r\n'
+  printf '"ＭＳ 明朝"="IPAMincho"\r\n'
+  printf '"ＭＳ Ｐ明朝"="IPAPMincho"\r\n'
+  printf '"MS UI Gothic"="IPAPGothic"\r\n\r\n'
+  printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n'
+  printf '"Managed"="N"\r\n\r\n'
+  printf '[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n'
+  printf '"LogPixels"=dword:00000060\r\n\r\n'
+} | iconv -f UTF-8 -t UTF-16 > "$reg"
+timeout 120 wine regedit /S "$reg" >/dev/null 2>&1
+timeout 60 wineserver -w || true
+touch "$stamp"

@@ -1,0 +1,211 @@
+// The hook that reads and closes modal boxes, the application fixture and test files.
+#include "tests/win32/harness.h"
+
+#include <stdlib.h>
+
+#include "app/command_ids.h"
+
+const char openFailureText[] = "存在しないファイル、またはフォルダが指定されました。";
+const char tooLargeText[] = "指定したファイルのサイズが大きすぎます。";
+const char errorCaption[] = "エラー";
+
+namespace {
+
+ModalWatch *activeWatch = nullptr;
+HHOOK hook = NULL;
+
+bool isDialogClass(HWND window)
+{
+    char name[32] = "";
+    GetClassNameA(window, name, sizeof(name));
+    return strcmp(name, "#32770") == 0;
+}
+
+UINT iconStyle(HWND box)
+{
+    struct Known {
+        LPCSTR id;
+        UINT style;
+    };
+    static const Known known[] = {{IDI_HAND, MB_ICONERROR},
+                                  {IDI_ASTERISK, MB_ICONINFORMATION},
+                                  {IDI_EXCLAMATION, MB_ICONWARNING},
+                                  {IDI_QUESTION, MB_ICONQUESTION}};
+    UINT style = 0;
+    for (HWND child = GetWindow(box, GW_CHILD); child != NULL; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[32] = "";
+        GetClassNameA(child, name, sizeof(name));
+        if (_stricmp(name, "Static") != 0 || (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON ||
+            !IsWindowVisible(child))
+            continue;
+        HICON icon = reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
+        for (const Known &k : known)
+            if (icon != NULL && icon == LoadIconA(NULL, k.id))
+                style |= k.style;
+    }
+    return style;
+}
+
+UINT buttonStyle(HWND box)
+{
+    auto has = [box](int id) { return GetDlgItem(box, id) != NULL && IsWindowVisible(GetDlgItem(box, id)); };
+    if (has(IDYES) && has(IDNO))
+        return has(IDCANCEL) ? MB_YESNOCANCEL : MB_YESNO;
+    if (has(IDOK) && has(IDCANCEL))
+        return MB_OKCANCEL;
+    return MB_OK;
+}
+
+LRESULT CALLBACK cbtHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE && activeWatch != nullptr) {
+        HWND window = reinterpret_cast<HWND>(wParam);
+        if (isDialogClass(window) && GetPropA(window, "pelmora.seen") == NULL) {
+            SetPropA(window, "pelmora.seen", reinterpret_cast<HANDLE>(1));
+            activeWatch->boxes.push_back(readBox(window));
+            PostMessageA(window, WM_COMMAND, MAKEWPARAM(activeWatch->closeCommand, BN_CLICKED), 0);
+        }
+    }
+    return CallNextHookEx(hook, code, wParam, lParam);
+}
+
+}  // namespace
+
+BoxRecord readBox(HWND box)
+{
+    BoxRecord record;
+    char buffer[2048] = "";
+    GetWindowTextA(box, buffer, sizeof(buffer));
+    record.caption = buffer;
+    buffer[0] = '\0';
+    if (GetDlgItem(box, 0xFFFF) != NULL)
+        GetDlgItemTextA(box, 0xFFFF, buffer, sizeof(buffer));
+    record.text = buffer;
+    record.style = iconStyle(box) | buttonStyle(box);
+    HWND owner = GetWindow(box, GW_OWNER);
+    record.ownerVisible = owner != NULL && IsWindowVisible(owner);
+    return record;
+}
+
+ModalWatch::ModalWatch()
+{
+    activeWatch = this;
+    hook = SetWindowsHookExA(WH_CBT, cbtHook, NULL, GetCurrentThreadId());
+}
+
+ModalWatch::~ModalWatch()
+{
+    UnhookWindowsHookEx(hook);
+    hook = NULL;
+    activeWatch = nullptr;
+}
+
+namespace {
+
+void removeSettingsFile()
+{
+    char folder[MAX_PATH];
+    GetSystemDirectoryA(folder, sizeof(folder));
+    DeleteFileA((std::string(folder) + "\\Pelmora.ini").c_str());
+}
+
+void releaseApp()
+{
+    if (appState.panes != nullptr) {
+        for (int i = 0; i < 2; ++i) {
+            appState.panes[i].clear();
+            free(appState.panes[i].modifiedText);
+            free(appState.panes[i].accessedText);
+            free(appState.panes[i].createdText);
+        }
+        free(appState.panes);
+    }
+    free(appState.settingsPath);
+    appState = AppState{};
+}
+
+}  // namespace
+
+void AppFixture::SetUp()
+{
+    removeSettingsFile();
+    releaseApp();
+    static bool registered = false;
+    if (!registered) {
+        HINSTANCE instance = GetModuleHandleA(NULL);
+        LoadStringA(instance, IDS_APP_TITLE, windowTitle, sizeof(windowTitle));
+        LoadStringA(instance, IDS_WINDOW_CLASS, windowClassName, sizeof(windowClassName));
+        registerMainClass(instance);
+        registered = true;
+    }
+}
+
+void AppFixture::TearDown()
+{
+    destroyApp();
+    releaseApp();
+}
+
+int AppFixture::createApp(const std::string &commandLine)
+{
+    return appState.create(GetModuleHandleA(NULL), commandLine.c_str());
+}
+
+void AppFixture::destroyApp()
+{
+    if (appState.mainWindow != NULL && IsWindow(appState.mainWindow))
+        DestroyWindow(appState.mainWindow);
+    // WM_DESTROY posted the quit message to this thread: take it out of the queue.
+    MSG message;
+    while (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
+    }
+}
+
+TestFolder::TestFolder(const std::string &name) : path("C:\\pelmora tests\\" + name)
+{
+    CreateDirectoryA("C:\\pelmora tests", NULL);
+    CreateDirectoryA(path.c_str(), NULL);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                DeleteFileA((path + "\\" + found.cFileName).c_str());
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+}
+
+std::string TestFolder::file(const std::string &name, const std::string &bytes) const
+{
+    std::string full = path + "\\" + name;
+    HANDLE file = CreateFileA(full.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    EXPECT_NE(file, INVALID_HANDLE_VALUE) << full;
+    DWORD written = 0;
+    if (!bytes.empty())
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, NULL);
+    CloseHandle(file);
+    return full;
+}
+
+std::string TestFolder::sub(const std::string &name) const
+{
+    std::string full = path + "\\" + name;
+    CreateDirectoryA(full.c_str(), NULL);
+    return full;
+}
+
+std::string shortPathOf(const std::string &path)
+{
+    char buffer[MAX_PATH] = "";
+    GetShortPathNameA(path.c_str(), buffer, sizeof(buffer));
+    return buffer;
+}
+
+std::string programPath()
+{
+    char self[MAX_PATH] = "";
+    GetModuleFileNameA(NULL, self, sizeof(self));
+    std::string path = self;
+    return path.substr(0, path.find_last_of('\\') + 1) + "Pelmora.exe";
+}

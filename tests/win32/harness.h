@@ -1,0 +1,61 @@
+// Test harness: modal boxes read and closed by a thread hook, the real main window, test files.
+#ifndef PELMORA_TESTS_WIN32_HARNESS_H
+#define PELMORA_TESTS_WIN32_HARNESS_H
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+
+// A modal box or dialog as the hook saw it when it was activated.
+struct BoxRecord {
+    std::string caption;
+    std::string text;   // the message text (control 0xFFFF); empty for other dialogs
+    UINT style;         // icon and button flags read back from the box (MB_ICONERROR, MB_OK, ...)
+    bool ownerVisible;  // whether the window owning the box was visible when it opened
+};
+
+// While alive, every dialog-class window activated on this thread is recorded and closed by
+// posting WM_COMMAND with `closeCommand`, so no test can hang on a modal box.
+struct ModalWatch {
+    std::vector<BoxRecord> boxes;
+    int closeCommand = IDOK;
+
+    ModalWatch();
+    ~ModalWatch();
+    ModalWatch(const ModalWatch &) = delete;
+    ModalWatch &operator=(const ModalWatch &) = delete;
+};
+
+// Reads the caption, text and style of a message box or dialog.
+BoxRecord readBox(HWND box);
+
+// The main window created through AppState::create, torn down again after each test.
+struct AppFixture : ::testing::Test {
+    ModalWatch watch;
+    void SetUp() override;
+    void TearDown() override;
+    int createApp(const std::string &commandLine);
+    void destroyApp();
+};
+
+// A folder of the test's own under C:\, emptied first; files are made and named in it.
+struct TestFolder {
+    std::string path;  // without a trailing backslash
+    explicit TestFolder(const std::string &name);
+    std::string file(const std::string &name, const std::string &bytes) const;
+    std::string sub(const std::string &name) const;
+};
+
+std::string shortPathOf(const std::string &path);
+std::string programPath();  // Pelmora.exe beside the test program
+
+extern const char openFailureText[];
+extern const char tooLargeText[];
+extern const char errorCaption[];
+
+#endif

@@ -1,0 +1,232 @@
+// Loading files into a pane: short path, bytes, marks, times, icons, and the refusals.
+#include "tests/win32/harness.h"
+
+#include <stdlib.h>
+
+namespace {
+
+struct LoadTest : AppFixture {
+    Pane &pane() { return appState.panes[0]; }
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_EQ(createApp(""), 1);
+    }
+};
+
+FILETIME utcFileTime(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second)
+{
+    SYSTEMTIME time = {};
+    time.wYear = year;
+    time.wMonth = month;
+    time.wDay = day;
+    time.wHour = hour;
+    time.wMinute = minute;
+    time.wSecond = second;
+    FILETIME fileTime;
+    SystemTimeToFileTime(&time, &fileTime);
+    return fileTime;
+}
+
+void setFileTimes(const std::string &path, const FILETIME *written, const FILETIME *accessed)
+{
+    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    SetFileTime(file, NULL, accessed, written);
+    CloseHandle(file);
+}
+
+SIZE iconSize(HICON icon)
+{
+    ICONINFO info = {};
+    SIZE size = {0, 0};
+    if (icon == NULL || !GetIconInfo(icon, &info))
+        return size;
+    BITMAP bitmap = {};
+    GetObjectA(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+    size.cx = bitmap.bmWidth;
+    size.cy = info.hbmColor ? bitmap.bmHeight : bitmap.bmHeight / 2;
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return size;
+}
+
+// A sparse file of `length` bytes whose last bytes are `tail`.
+std::string sparseFile(const TestFolder &folder, const std::string &name, uint64_t length, const std::string &tail)
+{
+    std::string path = folder.path + "\\" + name;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    EXPECT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(length - tail.size());
+    SetFilePointerEx(file, at, NULL, FILE_BEGIN);
+    DWORD written = 0;
+    if (!tail.empty())
+        WriteFile(file, tail.data(), static_cast<DWORD>(tail.size()), &written, NULL);
+    at.QuadPart = static_cast<LONGLONG>(length);
+    SetFilePointerEx(file, at, NULL, FILE_BEGIN);
+    SetEndOfFile(file);
+    CloseHandle(file);
+    return path;
+}
+
+void expectAllMarks(const Pane &pane, unsigned char mark)
+{
+    for (uint32_t i = 0; i < pane.size; ++i)
+        ASSERT_EQ(pane.marks[i], mark) << "mark " << i;
+}
+
+TEST_F(LoadTest, StoresShortPathBytesZeroMarksLocalTimesAndIcons)
+{
+    TestFolder folder("load a file in a folder with a long name");
+    std::string full = folder.file("a file with a long name.binary", std::string("\x00\x7f\x80\xff" "abc", 7));
+    FILETIME written = utcFileTime(2001, 6, 19, 0, 5, 3);  // 9:05:03 in Tokyo
+    FILETIME accessed = utcFileTime(2000, 12, 31, 15, 0, 7);  // 0:00:07 on 1 January 2001 in Tokyo
+    setFileTimes(full, &written, &accessed);
+
+    ASSERT_EQ(pane().load(appState.mainWindow, full.c_str()), 1);
+    EXPECT_TRUE(watch.boxes.empty());
+    std::string expectedShort = shortPathOf(full);
+    EXPECT_NE(expectedShort, full);
+    EXPECT_STREQ(pane().path, expectedShort.c_str());
+    ASSERT_EQ(pane().size, 7u);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), 7), std::string("\x00\x7f\x80\xff" "abc", 7));
+    expectAllMarks(pane(), 0);
+    EXPECT_STREQ(pane().modifiedText, "2001年6月19日 9:5:3");
+    EXPECT_STREQ(pane().accessedText, "2001年1月1日 0:0:7");
+    ASSERT_NE(pane().createdText, nullptr);
+    EXPECT_EQ(std::string(pane().createdText).find("年"), 4u);
+    SIZE small = iconSize(pane().smallIcon), large = iconSize(pane().largeIcon);
+    EXPECT_EQ(small.cx, 16);
+    EXPECT_EQ(small.cy, 16);
+    EXPECT_EQ(large.cx, 32);
+    EXPECT_EQ(large.cy, 32);
+}
+
+TEST_F(LoadTest, EmptyFileHasContentWithoutBytes)
+{
+    TestFolder folder("load empty");
+    std::string full = folder.file("empty.bin", "");
+    ASSERT_EQ(pane().load(appState.mainWindow, full.c_str()), 1);
+    EXPECT_TRUE(pane().hasContent());
+    EXPECT_EQ(pane().size, 0u);
+    EXPECT_NE(pane().modifiedText, nullptr);
+    EXPECT_NE(pane().accessedText, nullptr);
+    EXPECT_NE(pane().createdText, nullptr);
+    EXPECT_NE(pane().smallIcon, nullptr);
+    EXPECT_NE(pane().largeIcon, nullptr);
+}
+
+TEST_F(LoadTest, LoadingTheSamePathAgainReadsItAfresh)
+{
+    TestFolder folder("load again");
+    std::string full = folder.file("data.bin", "first");
+    ASSERT_EQ(pane().load(appState.mainWindow, full.c_str()), 1);
+    const char *firstPath = pane().path;
+    folder.file("data.bin", "second read");
+    FILETIME written = utcFileTime(2010, 3, 4, 5, 6, 7);
+    setFileTimes(full, &written, NULL);
+    // The pane's own path, as a reload passes it.
+    ASSERT_EQ(pane().load(appState.mainWindow, pane().path), 1);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), pane().size), "second read");
+    EXPECT_STREQ(pane().path, shortPathOf(full).c_str());
+    EXPECT_NE(pane().path, firstPath);
+    EXPECT_STREQ(pane().modifiedText, "2010年3月4日 14:6:7");
+    expectAllMarks(pane(), 0);
+}
+
+struct Refusal {
+    const char *what;
+    std::string (*name)(const TestFolder &);
+    const char *text;
+    UINT style;
+};
+
+TEST_F(LoadTest, RefusalsShowTheirMessageAndLeaveThePaneAsItWas)
+{
+    TestFolder folder("load refusals");
+    std::string good = folder.file("good.bin", "keep me");
+    const Refusal refusals[] = {
+        {"a folder", [](const TestFolder &f) { return f.sub("a folder"); }, openFailureText, MB_ICONERROR},
+        {"a missing file", [](const TestFolder &f) { return f.path + "\\missing.bin"; }, openFailureText,
+         MB_ICONERROR},
+        {"a missing folder", [](const TestFolder &f) { return f.path + "\\no such folder\\x.bin"; },
+         openFailureText, MB_ICONERROR},
+        {"an empty name", [](const TestFolder &) { return std::string(); }, openFailureText, MB_ICONERROR},
+        {"4 GiB", [](const TestFolder &f) { return sparseFile(f, "four.bin", uint64_t(1) << 32, ""); }, tooLargeText,
+         MB_OK},
+        {"4 GiB and more", [](const TestFolder &f) { return sparseFile(f, "five.bin", (uint64_t(5) << 30) + 3, ""); },
+         tooLargeText, MB_OK},
+    };
+    for (const Refusal &refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        ASSERT_EQ(pane().load(appState.mainWindow, good.c_str()), 1);
+        appState.panes[1].init(1);
+        const Pane before = pane();
+        watch.boxes.clear();
+        std::string name = refusal.name(folder);
+
+        EXPECT_EQ(pane().load(appState.mainWindow, name.c_str()), 0);
+        ASSERT_EQ(watch.boxes.size(), 1u);
+        EXPECT_EQ(watch.boxes[0].text, refusal.text);
+        EXPECT_EQ(watch.boxes[0].caption, errorCaption);
+        EXPECT_EQ(watch.boxes[0].style, refusal.style);
+        EXPECT_EQ(memcmp(&before, &pane(), sizeof(Pane)), 0) << "the pane changed";
+        EXPECT_STREQ(pane().path, shortPathOf(good).c_str());
+        EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), pane().size), "keep me");
+    }
+}
+
+TEST_F(LoadTest, FileBeyondTwoGibibytesIsReadWhole)
+{
+    // Larger than one read of the host system delivers at once.
+    TestFolder folder("load beyond 2 GiB");
+    const uint64_t length = (uint64_t(1) << 31) + 4099;
+    std::string path = sparseFile(folder, "big.bin", length, "tail!");
+    ASSERT_EQ(pane().load(appState.mainWindow, path.c_str()), 1);
+    ASSERT_EQ(pane().size, length);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data) + length - 5, 5), "tail!");
+    EXPECT_EQ(pane().data[length / 2], 0);
+    EXPECT_EQ(pane().marks[length - 1], 0);
+    pane().clear();
+    DeleteFileA(path.c_str());
+}
+
+TEST_F(LoadTest, ClearEmptiesThePaneAndALaterLoadWorksLikeTheFirst)
+{
+    TestFolder folder("load clear");
+    std::string full = folder.file("x.bin", "12345");
+    ASSERT_EQ(pane().load(appState.mainWindow, full.c_str()), 1);
+    HICON icon = pane().smallIcon;
+    pane().clear();
+    EXPECT_EQ(pane().size, 0u);
+    EXPECT_EQ(pane().path, emptyPath);
+    EXPECT_EQ(strlen(pane().path), 0u);
+    EXPECT_EQ(pane().data, nullptr);
+    EXPECT_EQ(pane().marks, nullptr);
+    EXPECT_EQ(pane().index, 0);
+    EXPECT_EQ(pane().smallIcon, icon);  // kept, shown nowhere while empty
+    ASSERT_EQ(pane().load(appState.mainWindow, full.c_str()), 1);
+    EXPECT_EQ(pane().size, 5u);
+    EXPECT_STREQ(pane().path, shortPathOf(full).c_str());
+}
+
+TEST(FormatFileTime, ConvertsToLocalTimeWithoutLeadingZeros)
+{
+    struct Case {
+        FILETIME utc;
+        const char *text;
+    };
+    const Case cases[] = {
+        {utcFileTime(2001, 6, 19, 0, 5, 3), "2001年6月19日 9:5:3"},
+        {utcFileTime(2000, 12, 31, 15, 0, 7), "2001年1月1日 0:0:7"},
+        {utcFileTime(2026, 12, 20, 14, 59, 59), "2026年12月20日 23:59:59"},
+    };
+    for (const Case &c : cases) {
+        char *text = formatFileTime(c.utc);
+        EXPECT_STREQ(text, c.text);
+        free(text);
+    }
+}
+
+}  // namespace

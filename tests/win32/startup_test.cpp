@@ -1,0 +1,288 @@
+// Start-up: the defaults, the command-line files, the message loop and the program itself.
+#include "tests/win32/harness.h"
+
+#include "app/command_ids.h"
+
+namespace {
+
+using StartupTest = AppFixture;
+
+SCROLLINFO scrollState(HWND bar)
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    GetScrollInfo(bar, SB_CTL, &info);
+    return info;
+}
+
+void expectEmptyPane(const Pane &pane, int index)
+{
+    EXPECT_EQ(pane.index, index);
+    EXPECT_EQ(pane.size, 0u);
+    EXPECT_EQ(pane.path, emptyPath);
+    EXPECT_EQ(strlen(pane.path), 0u);
+    EXPECT_FALSE(pane.hasContent());
+    EXPECT_EQ(pane.data, nullptr);
+    EXPECT_EQ(pane.marks, nullptr);
+    EXPECT_EQ(pane.visibleRows, 0);
+    EXPECT_EQ(pane.overflows, 0);
+}
+
+TEST_F(StartupTest, WithoutCommandLineEverythingHasItsDefault)
+{
+    ASSERT_EQ(createApp(""), 1);
+    EXPECT_TRUE(watch.boxes.empty());
+    EXPECT_EQ(appState.layout, 0);
+    EXPECT_EQ(appState.fontFace, 0);
+    EXPECT_EQ(appState.fontSize, 90);
+    EXPECT_EQ(appState.drawBackground, 1);
+    EXPECT_EQ(appState.diffColour, 65280u);
+    EXPECT_EQ(appState.sameColour, 10526880u);
+    EXPECT_EQ(appState.rowGap, 5);
+    EXPECT_EQ(appState.bytesPerRow, 16);
+    EXPECT_EQ(appState.fitToWidth, 1);
+    EXPECT_EQ(appState.scrollUnlinked, 0);
+    EXPECT_EQ(appState.instance, GetModuleHandleA(NULL));
+    EXPECT_EQ(appState.recent.used, 0);
+    EXPECT_EQ(appState.recent.capacity, 5);
+    expectEmptyPane(appState.panes[0], 0);
+    expectEmptyPane(appState.panes[1], 1);
+
+    HWND window = appState.mainWindow;
+    char text[100] = "";
+    GetWindowTextA(window, text, sizeof(text));
+    EXPECT_STREQ(text, "Pelmora");
+    GetClassNameA(window, text, sizeof(text));
+    EXPECT_STREQ(text, "Pelmora");
+    EXPECT_FALSE(IsWindowVisible(window)) << "shown only by initInstance";
+    EXPECT_EQ(GetWindowLongA(window, GWL_STYLE) & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
+    EXPECT_TRUE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    EXPECT_EQ(GetClassLongA(window, GCL_STYLE) & (CS_HREDRAW | CS_VREDRAW), static_cast<DWORD>(CS_HREDRAW | CS_VREDRAW));
+
+    // The submenus of both contents, found by position in the File menu.
+    EXPECT_EQ(GetMenuItemID(appState.recentMenu1, 0), static_cast<UINT>(IDM_OPEN_PANE1));
+    EXPECT_EQ(GetMenuItemID(appState.recentMenu2, 0), static_cast<UINT>(IDM_OPEN_PANE2));
+
+    // Both bars exist as vertical children of the main window, empty and disabled.
+    for (int i = 0; i < 2; ++i) {
+        const PaneScrollBar &bar = appState.panes[i].scroll;
+        ASSERT_NE(bar.hwnd, nullptr);
+        EXPECT_EQ(GetParent(bar.hwnd), window);
+        GetClassNameA(bar.hwnd, text, sizeof(text));
+        EXPECT_STREQ(text, "ScrollBar");
+        EXPECT_TRUE(GetWindowLongA(bar.hwnd, GWL_STYLE) & SBS_VERT);
+        EXPECT_EQ(bar.width, GetSystemMetrics(SM_CXVSCROLL));
+        EXPECT_EQ(bar.leads, 0);
+        SCROLLINFO info = scrollState(bar.hwnd);
+        EXPECT_EQ(info.nMin, 0);
+        EXPECT_EQ(info.nMax, 0);
+        EXPECT_EQ(info.nPage, 0u);
+        EXPECT_EQ(info.nPos, 0);
+        EXPECT_FALSE(IsWindowEnabled(bar.hwnd));
+    }
+    EXPECT_NE(appState.panes[0].scroll.hwnd, appState.panes[1].scroll.hwnd);
+}
+
+TEST_F(StartupTest, CommandLinePathsGoToPaneOneAndPaneTwo)
+{
+    TestFolder folder("startup command line");
+    std::string spaced = folder.sub("My Data");
+    std::string a = folder.file("My Data\\a.bin", "aaaa"), b = folder.file("My Data\\b.bin", "bbbbbb");
+    std::string plainA = folder.file("plain-a.bin", "1"), plainB = folder.file("plain-b.bin", "22");
+    struct Case {
+        std::string line;
+        std::string first;
+        std::string second;  // empty: pane 2 stays empty
+    };
+    const Case cases[] = {
+        {"\"" + a + "\" \"" + b + "\"", a, b},
+        {plainA + " " + plainB, plainA, plainB},
+        {plainA, plainA, ""},
+        {"\"" + a + "\"", a, ""},
+        {"\"" + a + "\" " + plainB, a, plainB},
+        {plainA + " \"" + b + "\"", plainA, b},
+        {plainA + " " + plainB + " ", plainA, plainB},
+        {plainA + " " + plainB + " " + a, plainA, plainB},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_EQ(createApp(c.line), 1);
+        EXPECT_TRUE(watch.boxes.empty());
+        EXPECT_STREQ(appState.panes[0].path, shortPathOf(c.first).c_str());
+        if (c.second.empty())
+            EXPECT_EQ(appState.panes[1].path, emptyPath);
+        else
+            EXPECT_STREQ(appState.panes[1].path, shortPathOf(c.second).c_str());
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(StartupTest, ComparesTheCommandLineFilesOnce)
+{
+    TestFolder folder("startup compare");
+    std::string a = folder.file("a.bin", "abcdefgh"), b = folder.file("b.bin", "abXdefYhij");
+    ASSERT_EQ(createApp(a + " " + b), 1);
+    EXPECT_EQ(appState.diffCount, 2u);
+    const unsigned char expected[] = {2, 2, 1, 2, 2, 2, 1, 2};
+    EXPECT_EQ(memcmp(appState.panes[0].marks, expected, 8), 0);
+    EXPECT_EQ(memcmp(appState.panes[1].marks, expected, 8), 0);
+    EXPECT_EQ(appState.panes[1].marks[8], 0);
+    EXPECT_EQ(appState.panes[1].marks[9], 0);
+}
+
+TEST_F(StartupTest, AMissingFirstFileIsReportedBeforeTheWindowAndTheSecondStillLoads)
+{
+    TestFolder folder("startup missing");
+    std::string b = folder.file("b.bin", "bytes");
+    ASSERT_EQ(createApp(folder.path + "\\missing.bin " + b), 1);
+    ASSERT_EQ(watch.boxes.size(), 1u);
+    EXPECT_EQ(watch.boxes[0].text, openFailureText);
+    EXPECT_EQ(watch.boxes[0].caption, errorCaption);
+    EXPECT_EQ(watch.boxes[0].style, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_FALSE(watch.boxes[0].ownerVisible);
+    EXPECT_EQ(appState.panes[0].path, emptyPath);
+    EXPECT_STREQ(appState.panes[1].path, shortPathOf(b).c_str());
+}
+
+TEST_F(StartupTest, EmptyOrOverlongPathsAreRefusedLikeUnopenableFiles)
+{
+    TestFolder folder("startup refused");
+    std::string b = folder.file("b.bin", "bytes");
+    std::string overlong = folder.path + "\\" + std::string(300, 'x') + ".bin";
+    struct Case {
+        std::string line;
+        size_t boxes;
+        bool firstLoaded;
+        bool secondLoaded;
+    };
+    const Case cases[] = {
+        {"\"\"", 1, false, false},              // an empty first path is still handed to the load
+        {overlong + " " + b, 1, false, true},   // too long for the path buffer: never cut short
+        {b + " " + overlong, 1, true, false},
+        {"\"" + overlong + "\" \"" + overlong + "\"", 2, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 60));
+        ASSERT_EQ(createApp(c.line), 1);
+        ASSERT_EQ(watch.boxes.size(), c.boxes);
+        for (const BoxRecord &box : watch.boxes) {
+            EXPECT_EQ(box.text, openFailureText);
+            EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONERROR));
+        }
+        EXPECT_EQ(appState.panes[0].hasContent(), c.firstLoaded);
+        EXPECT_EQ(appState.panes[1].hasContent(), c.secondLoaded);
+        TearDown();
+        watch.boxes.clear();
+        SetUp();
+    }
+}
+
+TEST_F(StartupTest, InitInstanceShowsAndPaintsTheWindow)
+{
+    ASSERT_EQ(initInstance(GetModuleHandleA(NULL), "", SW_SHOWNORMAL), 1);
+    EXPECT_TRUE(IsWindowVisible(appState.mainWindow));
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(appState.mainWindow, &update, FALSE)) << "the first paint ran";
+    EXPECT_NE(GetMenu(appState.mainWindow), nullptr);
+}
+
+// Posts the typed character with Alt held, as the keyboard delivers it.
+void postAltCharacter(HWND window, char character)
+{
+    PostMessageA(window, WM_SYSCHAR, static_cast<WPARAM>(character), 0x20000001);
+}
+
+TEST_F(StartupTest, MessageLoopOpensTheAboutBoxForAltAccelerators)
+{
+    ASSERT_EQ(initInstance(GetModuleHandleA(NULL), "", SW_SHOWNORMAL), 1);
+    HACCEL accelerators = LoadAcceleratorsA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDR_ACCELERATORS));
+    HWND window = appState.mainWindow;
+    PostMessageA(window, WM_CHAR, '?', 1);  // no Alt: no About box
+    postAltCharacter(window, '?');
+    postAltCharacter(window, '/');
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(runMessageLoop(accelerators), 0);
+    EXPECT_FALSE(IsWindow(window));
+    ASSERT_EQ(watch.boxes.size(), 2u);
+    for (const BoxRecord &box : watch.boxes)
+        EXPECT_EQ(box.caption, "ﾊﾞｰｼﾞｮﾝ情報");
+}
+
+TEST_F(StartupTest, AboutBoxClosesWithOkEnterEscapeAndTheCloseBox)
+{
+    ASSERT_EQ(createApp(""), 1);
+    for (int command : {IDOK, IDCANCEL}) {
+        watch.closeCommand = command;
+        SendMessageA(appState.mainWindow, WM_COMMAND, IDM_ABOUT, 0);
+    }
+    ASSERT_EQ(watch.boxes.size(), 2u);
+}
+
+// Windows of another process, found by its process id.
+struct ProcessWindows {
+    DWORD processId;
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK collectWindow(HWND window, LPARAM context)
+{
+    ProcessWindows *found = reinterpret_cast<ProcessWindows *>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == found->processId)
+        found->windows.push_back(window);
+    return TRUE;
+}
+
+HWND waitForWindow(DWORD processId, const char *className, DWORD timeoutMs)
+{
+    for (DWORD waited = 0; waited < timeoutMs; waited += 50) {
+        ProcessWindows found = {processId, {}};
+        EnumWindows(collectWindow, reinterpret_cast<LPARAM>(&found));
+        for (HWND window : found.windows) {
+            char name[64] = "";
+            GetClassNameA(window, name, sizeof(name));
+            if (strcmp(name, className) == 0 && IsWindowVisible(window))
+                return window;
+        }
+        Sleep(50);
+    }
+    return NULL;
+}
+
+TEST(Program, ReportsAMissingFileBeforeItsWindowAndExitsWithZero)
+{
+    TestFolder folder("program start");
+    std::string b = folder.file("b.bin", "bytes");
+    std::string line = "\"" + programPath() + "\" \"" + folder.path + "\\missing.bin\" \"" + b + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(CreateProcessA(NULL, &line[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process));
+
+    HWND box = waitForWindow(process.dwProcessId, "#32770", 30000);
+    ASSERT_NE(box, nullptr);
+    HWND main = FindWindowA("Pelmora", "Pelmora");
+    EXPECT_TRUE(main == NULL || !IsWindowVisible(main)) << "the box comes before the window is shown";
+    BoxRecord record = readBox(box);
+    EXPECT_EQ(record.caption, errorCaption);
+    EXPECT_EQ(record.text, openFailureText);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+
+    main = waitForWindow(process.dwProcessId, "Pelmora", 30000);
+    ASSERT_NE(main, nullptr);
+    char title[100] = "";
+    GetWindowTextA(main, title, sizeof(title));
+    EXPECT_STREQ(title, "Pelmora");
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+    DWORD code = 99;
+    GetExitCodeProcess(process.hProcess, &code);
+    EXPECT_EQ(code, 0u);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
+}  // namespace

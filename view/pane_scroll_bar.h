@@ -1,0 +1,21 @@
+// The vertical scroll-bar control of one pane.
+#ifndef PELMORA_VIEW_PANE_SCROLL_BAR_H
+#define PELMORA_VIEW_PANE_SCROLL_BAR_H
+
+#include <windows.h>
+
+struct PaneScrollBar {
+    HWND hwnd;
+    int width;  // system width of a vertical bar, taken at creation
+    int leads;  // 1 while the other bar follows this one
+    // The pane's rectangle below its header; the bar fills its right-hand `width` pixels.
+    int left;
+    int top;
+    int right;
+    int bottom;
+
+    int create(HWND parent, HINSTANCE instance);
+    void reset();
+};
+
+#endif
