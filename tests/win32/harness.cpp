@@ -21,6 +21,12 @@ bool isDialogClass(HWND window)
     return strcmp(name, "#32770") == 0;
 }
 
+// At activation the box is not shown yet, so its controls count as shown by their own style.
+bool hasShownStyle(HWND control)
+{
+    return control != NULL && (GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 UINT iconStyle(HWND box)
 {
     struct Known {
@@ -36,7 +42,7 @@ UINT iconStyle(HWND box)
         char name[32] = "";
         GetClassNameA(child, name, sizeof(name));
         if (_stricmp(name, "Static") != 0 || (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON ||
-            !IsWindowVisible(child))
+            !hasShownStyle(child))
             continue;
         HICON icon = reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
         for (const Known &k : known)
@@ -48,7 +54,7 @@ UINT iconStyle(HWND box)
 
 UINT buttonStyle(HWND box)
 {
-    auto has = [box](int id) { return GetDlgItem(box, id) != NULL && IsWindowVisible(GetDlgItem(box, id)); };
+    auto has = [box](int id) { return hasShownStyle(GetDlgItem(box, id)); };
     if (has(IDYES) && has(IDNO))
         return has(IDCANCEL) ? MB_YESNOCANCEL : MB_YESNO;
     if (has(IDOK) && has(IDCANCEL))
@@ -58,15 +64,16 @@ UINT buttonStyle(HWND box)
 
 LRESULT CALLBACK cbtHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HCBT_ACTIVATE && activeWatch != nullptr) {
-        HWND window = reinterpret_cast<HWND>(wParam);
-        if (isDialogClass(window) && GetPropA(window, "pelmora.seen") == NULL) {
-            SetPropA(window, "pelmora.seen", reinterpret_cast<HANDLE>(1));
-            activeWatch->boxes.push_back(readBox(window));
-            PostMessageA(window, WM_COMMAND, MAKEWPARAM(activeWatch->closeCommand, BN_CLICKED), 0);
-        }
-    }
+    if (code == HCBT_ACTIVATE && activeWatch != nullptr)
+        activeWatch->take(reinterpret_cast<HWND>(wParam));
     return CallNextHookEx(hook, code, wParam, lParam);
+}
+
+BOOL CALLBACK takeShownBox(HWND window, LPARAM context)
+{
+    if (IsWindowVisible(window))
+        reinterpret_cast<ModalWatch *>(context)->take(window);
+    return TRUE;
 }
 
 }  // namespace
@@ -87,14 +94,32 @@ BoxRecord readBox(HWND box)
     return record;
 }
 
-ModalWatch::ModalWatch()
+void ModalWatch::take(HWND box)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    if (!isDialogClass(box) || GetPropA(box, "pelmora.seen") != NULL)
+        return;
+    SetPropA(box, "pelmora.seen", reinterpret_cast<HANDLE>(1));
+    boxes.push_back(readBox(box));
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(closeCommand, BN_CLICKED), 0);
+}
+
+ModalWatch::ModalWatch() : threadId(GetCurrentThreadId())
 {
     activeWatch = this;
-    hook = SetWindowsHookExA(WH_CBT, cbtHook, NULL, GetCurrentThreadId());
+    hook = SetWindowsHookExA(WH_CBT, cbtHook, NULL, threadId);
+    watchdog = std::thread([this] {
+        while (!stopping) {
+            Sleep(250);
+            EnumThreadWindows(threadId, takeShownBox, reinterpret_cast<LPARAM>(this));
+        }
+    });
 }
 
 ModalWatch::~ModalWatch()
 {
+    stopping = true;
+    watchdog.join();
     UnhookWindowsHookEx(hook);
     hook = NULL;
     activeWatch = nullptr;
@@ -161,9 +186,9 @@ void AppFixture::destroyApp()
     }
 }
 
-TestFolder::TestFolder(const std::string &name) : path("C:\\pelmora tests\\" + name)
+TestFolder::TestFolder(const std::string &name) : path("C:\\pelmora-tests\\" + name)
 {
-    CreateDirectoryA("C:\\pelmora tests", NULL);
+    CreateDirectoryA("C:\\pelmora-tests", NULL);
     CreateDirectoryA(path.c_str(), NULL);
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app_state.h"
@@ -20,10 +23,17 @@ struct BoxRecord {
 };
 
 // While alive, every dialog-class window activated on this thread is recorded and closed by
-// posting WM_COMMAND with `closeCommand`, so no test can hang on a modal box.
+// posting WM_COMMAND with `closeCommand`, so no test can hang on a modal box. A watchdog thread
+// closes any box that the activation hook did not see.
 struct ModalWatch {
     std::vector<BoxRecord> boxes;
     int closeCommand = IDOK;
+    DWORD threadId;
+    std::mutex lock;
+    std::atomic<bool> stopping{false};
+    std::thread watchdog;
+
+    void take(HWND box);  // records and closes a box once
 
     ModalWatch();
     ~ModalWatch();

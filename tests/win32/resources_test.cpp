@@ -31,11 +31,11 @@ void expectMenu(HMENU menu, const std::vector<Item> &items, const std::string &w
         UINT position = static_cast<UINT>(i);
         std::string here = where + "/" + std::to_string(i);
         UINT state = GetMenuState(menu, position, MF_BYPOSITION);
-        EXPECT_EQ(state & (MF_CHECKED | MF_GRAYED | MF_DISABLED), 0u) << here;
         if (strcmp(item.text, "-") == 0) {
             EXPECT_TRUE(state & MF_SEPARATOR) << here;
             continue;
         }
+        EXPECT_EQ(state & (MF_CHECKED | MF_GRAYED | MF_DISABLED), 0u) << here;
         char text[128] = "";
         GetMenuStringA(menu, position, text, sizeof(text), MF_BYPOSITION);
         EXPECT_STREQ(text, item.text) << here;
@@ -138,12 +138,15 @@ TEST(Resources, IconsHaveTheirSizesIn16Colours)
     EXPECT_NE(LoadImageA(module(), MAKEINTRESOURCEA(130), IMAGE_ICON, 16, 16, 0), nullptr);
 }
 
+// Predefined control classes, as atoms.
+const int buttonAtom = 0x80, staticAtom = 0x82;
+
 // A parsed classic dialog template.
 struct DialogControl {
     DWORD style;
     short x, y, cx, cy;
     int id;
-    int classAtom;
+    int classAtom;  // predefined class, whether stored as an atom or by name
     std::string text;
 };
 struct DialogTemplate {
@@ -195,8 +198,8 @@ DialogTemplate parseDialog(int id)
         if (*p == 0xFFFF) {
             control.classAtom = p[1];
             p += 2;
-        } else {
-            wideToAnsi(p);
+        } else if (_stricmp(wideToAnsi(p).c_str(), "Static") == 0) {
+            control.classAtom = staticAtom;
         }
         if (*p == 0xFFFF) {
             control.text = "#" + std::to_string(p[1]);
@@ -209,8 +212,6 @@ DialogTemplate parseDialog(int id)
     }
     return result;
 }
-
-const int buttonAtom = 0x80, staticAtom = 0x82;
 
 TEST(Resources, AboutDialogTemplate)
 {

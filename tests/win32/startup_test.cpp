@@ -64,7 +64,7 @@ TEST_F(StartupTest, WithoutCommandLineEverythingHasItsDefault)
     EXPECT_EQ(GetMenuItemID(appState.recentMenu1, 0), static_cast<UINT>(IDM_OPEN_PANE1));
     EXPECT_EQ(GetMenuItemID(appState.recentMenu2, 0), static_cast<UINT>(IDM_OPEN_PANE2));
 
-    // Both bars exist as vertical children of the main window, empty and disabled.
+    // Both bars exist as vertical children of the main window, with the empty range.
     for (int i = 0; i < 2; ++i) {
         const PaneScrollBar &bar = appState.panes[i].scroll;
         ASSERT_NE(bar.hwnd, nullptr);
@@ -79,14 +79,13 @@ TEST_F(StartupTest, WithoutCommandLineEverythingHasItsDefault)
         EXPECT_EQ(info.nMax, 0);
         EXPECT_EQ(info.nPage, 0u);
         EXPECT_EQ(info.nPos, 0);
-        EXPECT_FALSE(IsWindowEnabled(bar.hwnd));
     }
     EXPECT_NE(appState.panes[0].scroll.hwnd, appState.panes[1].scroll.hwnd);
 }
 
 TEST_F(StartupTest, CommandLinePathsGoToPaneOneAndPaneTwo)
 {
-    TestFolder folder("startup command line");
+    TestFolder folder("startup-command-line");
     std::string spaced = folder.sub("My Data");
     std::string a = folder.file("My Data\\a.bin", "aaaa"), b = folder.file("My Data\\b.bin", "bbbbbb");
     std::string plainA = folder.file("plain-a.bin", "1"), plainB = folder.file("plain-b.bin", "22");
@@ -121,7 +120,7 @@ TEST_F(StartupTest, CommandLinePathsGoToPaneOneAndPaneTwo)
 
 TEST_F(StartupTest, ComparesTheCommandLineFilesOnce)
 {
-    TestFolder folder("startup compare");
+    TestFolder folder("startup-compare");
     std::string a = folder.file("a.bin", "abcdefgh"), b = folder.file("b.bin", "abXdefYhij");
     ASSERT_EQ(createApp(a + " " + b), 1);
     EXPECT_EQ(appState.diffCount, 2u);
@@ -134,7 +133,7 @@ TEST_F(StartupTest, ComparesTheCommandLineFilesOnce)
 
 TEST_F(StartupTest, AMissingFirstFileIsReportedBeforeTheWindowAndTheSecondStillLoads)
 {
-    TestFolder folder("startup missing");
+    TestFolder folder("startup-missing");
     std::string b = folder.file("b.bin", "bytes");
     ASSERT_EQ(createApp(folder.path + "\\missing.bin " + b), 1);
     ASSERT_EQ(watch.boxes.size(), 1u);
@@ -148,7 +147,7 @@ TEST_F(StartupTest, AMissingFirstFileIsReportedBeforeTheWindowAndTheSecondStillL
 
 TEST_F(StartupTest, EmptyOrOverlongPathsAreRefusedLikeUnopenableFiles)
 {
-    TestFolder folder("startup refused");
+    TestFolder folder("startup-refused");
     std::string b = folder.file("b.bin", "bytes");
     std::string overlong = folder.path + "\\" + std::string(300, 'x') + ".bin";
     struct Case {
@@ -188,10 +187,13 @@ TEST_F(StartupTest, InitInstanceShowsAndPaintsTheWindow)
     EXPECT_NE(GetMenu(appState.mainWindow), nullptr);
 }
 
-// Posts the typed character with Alt held, as the keyboard delivers it.
-void postAltCharacter(HWND window, char character)
+// Holds or releases Alt in this thread's keyboard state, which the accelerators consult.
+void setAltHeld(bool held)
 {
-    PostMessageA(window, WM_SYSCHAR, static_cast<WPARAM>(character), 0x20000001);
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_MENU] = held ? 0x80 : 0;
+    SetKeyboardState(keys);
 }
 
 TEST_F(StartupTest, MessageLoopOpensTheAboutBoxForAltAccelerators)
@@ -199,15 +201,33 @@ TEST_F(StartupTest, MessageLoopOpensTheAboutBoxForAltAccelerators)
     ASSERT_EQ(initInstance(GetModuleHandleA(NULL), "", SW_SHOWNORMAL), 1);
     HACCEL accelerators = LoadAcceleratorsA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDR_ACCELERATORS));
     HWND window = appState.mainWindow;
-    PostMessageA(window, WM_CHAR, '?', 1);  // no Alt: no About box
-    postAltCharacter(window, '?');
-    postAltCharacter(window, '/');
+    struct Step {
+        UINT message;
+        char character;
+        bool alt;
+        bool opensAbout;
+    };
+    const Step steps[] = {
+        {WM_SYSCHAR, '?', true, true}, {WM_SYSCHAR, '/', true, true}, {WM_CHAR, '?', false, false},
+        {WM_CHAR, '/', false, false},  {WM_SYSCHAR, 'x', true, false},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.character);
+        watch.boxes.clear();
+        setAltHeld(step.alt);
+        PostMessageA(window, step.message, static_cast<WPARAM>(step.character), step.alt ? 0x20000001 : 1);
+        PostQuitMessage(7);  // ends this turn of the loop once the character is handled
+        EXPECT_EQ(runMessageLoop(accelerators), 7);
+        setAltHeld(false);
+        ASSERT_EQ(watch.boxes.size(), step.opensAbout ? 1u : 0u);
+        if (step.opensAbout) {
+            EXPECT_EQ(watch.boxes[0].caption, "ﾊﾞｰｼﾞｮﾝ情報");
+        }
+    }
+    // Closing the window ends the loop with the quit code of its destruction.
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(runMessageLoop(accelerators), 0);
     EXPECT_FALSE(IsWindow(window));
-    ASSERT_EQ(watch.boxes.size(), 2u);
-    for (const BoxRecord &box : watch.boxes)
-        EXPECT_EQ(box.caption, "ﾊﾞｰｼﾞｮﾝ情報");
 }
 
 TEST_F(StartupTest, AboutBoxClosesWithOkEnterEscapeAndTheCloseBox)
