@@ -3,9 +3,11 @@
 
 #include <windows.h>
 
+uint64_t byteBlockLimit = UINT64_MAX;
+
 unsigned char *allocateBytes(uint32_t length)
 {
-    if (length == 0)
+    if (length == 0 || length > byteBlockLimit)
         return nullptr;
     return static_cast<unsigned char *>(VirtualAlloc(nullptr, length, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
 }

@@ -3,6 +3,8 @@
 
 #include <stdlib.h>
 
+#include "content/byte_block.h"
+
 namespace {
 
 struct LoadTest : AppFixture {
@@ -227,6 +229,51 @@ TEST(FormatFileTime, ConvertsToLocalTimeWithoutLeadingZeros)
         EXPECT_STREQ(text, c.text);
         free(text);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadTest, WithoutMemoryForTheBytesThePaneStaysAsItWas)
+{
+    TestFolder folder("load without memory");
+    std::string small = folder.file("small.bin", "tiny"), large = folder.file("large.bin", std::string(5000, 'L'));
+    ASSERT_EQ(pane().load(appState.mainWindow, small.c_str()), 1);
+    const Pane before = pane();
+    byteBlockLimit = 4096;
+    int loaded = pane().load(appState.mainWindow, large.c_str());
+    byteBlockLimit = UINT64_MAX;
+    EXPECT_EQ(loaded, 0);
+    ASSERT_EQ(watch.boxes.size(), 1u);
+    EXPECT_EQ(watch.boxes[0].text, "メモリが不足しているため、ファイルを読み込めませんでした。");
+    EXPECT_EQ(watch.boxes[0].caption, errorCaption);
+    EXPECT_EQ(watch.boxes[0].style, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_EQ(memcmp(&before, &pane(), sizeof(Pane)), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), pane().size), "tiny");
+}
+
+TEST_F(LoadTest, AShortReadRefusesTheFileAndKeepsThePane)
+{
+    // A host system file that reports 4096 bytes but delivers only a few: like a file that shrank
+    // between its size being read and its bytes.
+    const char shrinking[] = "Z:\\sys\\devices\\system\\cpu\\online";
+    if (GetFileAttributesA(shrinking) == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "no such file on this host";
+    HANDLE probe = CreateFileA(shrinking, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(probe, INVALID_HANDLE_VALUE) << "it opens: the refusal below comes from the read";
+    BY_HANDLE_FILE_INFORMATION info;
+    ASSERT_TRUE(GetFileInformationByHandle(probe, &info));
+    CloseHandle(probe);
+    ASSERT_GT(info.nFileSizeLow, 100u);
+    TestFolder folder("load short read");
+    std::string good = folder.file("good.bin", "good");
+    ASSERT_EQ(pane().load(appState.mainWindow, good.c_str()), 1);
+    const Pane before = pane();
+    EXPECT_EQ(pane().load(appState.mainWindow, shrinking), 0);
+    ASSERT_EQ(watch.boxes.size(), 1u);
+    EXPECT_EQ(watch.boxes[0].text, openFailureText);
+    EXPECT_EQ(memcmp(&before, &pane(), sizeof(Pane)), 0);
 }
 
 }  // namespace
