@@ -1,1 +1,118 @@
-int main() { return 0; }
+// Load-and-compare benchmark: times Pane::load of two files plus the first comparison, then repeats.
+#include <windows.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include "app/app_state.h"
+
+namespace {
+
+// Rounds of load plus first comparison; the best one is reported, the first one shown beside it.
+const int loadRounds = 3;
+// Repeated comparisons of the loaded pair; the best one is reported.
+const int compareRepeats = 5;
+
+double secondsNow()
+{
+    static LARGE_INTEGER frequency = {};
+    if (frequency.QuadPart == 0)
+        QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// A refused load shows a message box, which would hang a console run: check the file first.
+bool readable(const char *path)
+{
+    DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+void clearPanes()
+{
+    appState.panes[0].clear();
+    appState.panes[1].clear();
+}
+
+// Runs every round for one pair; returns 0 when a file cannot be loaded.
+int benchPair(const char *name, const char *first, const char *second)
+{
+    if (!readable(first) || !readable(second)) {
+        fprintf(stderr, "pelmora_load_bench: cannot read %s or %s\n", first, second);
+        return 0;
+    }
+    double bestLoad = 0, bestFirstCompare = 0, bestTotal = 0;
+    double roundOneLoad = 0, roundOneCompare = 0;
+    for (int round = 0; round < loadRounds; ++round) {
+        // Each round starts from empty panes, as a fresh pair of files does in the program.
+        clearPanes();
+        double start = secondsNow();
+        if (!appState.panes[0].load(appState.mainWindow, first) ||
+            !appState.panes[1].load(appState.mainWindow, second)) {
+            fprintf(stderr, "pelmora_load_bench: load failed for %s\n", name);
+            return 0;
+        }
+        double loaded = secondsNow();
+        appState.compare();
+        double compared = secondsNow();
+        double total = compared - start;
+        if (round == 0) {
+            roundOneLoad = loaded - start;
+            roundOneCompare = compared - loaded;
+        }
+        if (round == 0 || total < bestTotal) {
+            bestTotal = total;
+            bestLoad = loaded - start;
+            bestFirstCompare = compared - loaded;
+        }
+    }
+    uint32_t firstDiffs = appState.diffCount;
+
+    double bestCompare = 0;
+    for (int repeat = 0; repeat < compareRepeats; ++repeat) {
+        double start = secondsNow();
+        appState.compare();
+        double took = secondsNow() - start;
+        if (repeat == 0 || took < bestCompare)
+            bestCompare = took;
+    }
+    if (appState.diffCount != firstDiffs)
+        fprintf(stderr, "pelmora_load_bench: %s counts changed between comparisons\n", name);
+
+    double fileBytes = static_cast<double>(appState.panes[0].size);
+    double contentBytes = fileBytes + static_cast<double>(appState.panes[1].size);
+    printf("pelmora %s load_compare_s=%.3f load_s=%.3f first_compare_s=%.3f round1_load_s=%.3f "
+           "round1_compare_s=%.3f compare_s=%.4f content_GBps=%.2f per_file_GBps=%.2f bytes=%u diffs=%u\n",
+           name, bestTotal, bestLoad, bestFirstCompare, roundOneLoad, roundOneCompare, bestCompare,
+           contentBytes / bestCompare / 1e9, fileBytes / bestCompare / 1e9,
+           appState.panes[0].size, appState.diffCount);
+    fflush(stdout);
+    // The next pair must not sit beside this one in memory.
+    clearPanes();
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 4 || (argc - 1) % 3 != 0) {
+        fprintf(stderr, "usage: pelmora_load_bench NAME FILE1 FILE2 [NAME FILE1 FILE2 ...]\n");
+        return 2;
+    }
+    // The same set-up the program makes, less the window: a load needs an owner only for its boxes.
+    appState.panes = static_cast<Pane *>(calloc(2, sizeof(Pane)));
+    if (appState.panes == nullptr)
+        return 1;
+    appState.panes[0].init(0);
+    appState.panes[1].init(1);
+    appState.mainWindow = NULL;
+    int status = 0;
+    for (int at = 1; at + 2 < argc; at += 3)
+        if (!benchPair(argv[at], argv[at + 1], argv[at + 2]))
+            status = 1;
+    free(appState.panes);
+    appState.panes = nullptr;
+    return status;
+}

@@ -125,15 +125,34 @@ bool haveAvx2()
 
 }  // namespace
 
-uint32_t compareBytes(const unsigned char *a, const unsigned char *b, unsigned char *marksA,
-                      unsigned char *marksB, uint32_t n)
+bool compareKernelAvailable(CompareKernel kernel)
 {
+    switch (kernel) {
+    case CompareKernel::scalar:
+        return true;
+#ifdef PELMORA_X86_64
+    case CompareKernel::sse2:
+        return true;
+#ifdef PELMORA_AVX2
+    case CompareKernel::avx2:
+        return haveAvx2();
+#endif
+#endif
+    default:
+        return false;
+    }
+}
+
+uint32_t compareBytesWith(CompareKernel kernel, const unsigned char *a, const unsigned char *b,
+                          unsigned char *marksA, unsigned char *marksB, uint32_t n)
+{
+    (void)kernel;  // only the scalar loop exists off x86-64
     size_t done = 0;
     uint32_t diffs = 0;
 #ifdef PELMORA_X86_64
     uint64_t equal = 0;  // equal positions among the first `done`
 #ifdef PELMORA_AVX2
-    if (haveAvx2()) {
+    if (kernel == CompareKernel::avx2) {
         uintptr_t skew = (reinterpret_cast<uintptr_t>(marksA) - reinterpret_cast<uintptr_t>(marksB)) & 31;
         if (n >= streamingThreshold && skew == 0) {
             // Streaming stores need 32-byte aligned targets: the unaligned head goes byte by byte.
@@ -144,12 +163,20 @@ uint32_t compareBytes(const unsigned char *a, const unsigned char *b, unsigned c
         } else {
             done = compareAvx2<false>(a, b, marksA, marksB, n / 64, equal);
         }
-    } else
-#endif
-    {
-        done = compareSse2(a, b, marksA, marksB, n / 32, equal);
     }
+#endif
+    if (kernel == CompareKernel::sse2)
+        done = compareSse2(a, b, marksA, marksB, n / 32, equal);
     diffs = static_cast<uint32_t>(done - equal);
 #endif
     return diffs + compareScalar(a + done, b + done, marksA + done, marksB + done, n - done);
+}
+
+uint32_t compareBytes(const unsigned char *a, const unsigned char *b, unsigned char *marksA,
+                      unsigned char *marksB, uint32_t n)
+{
+    static const CompareKernel widest = compareKernelAvailable(CompareKernel::avx2)   ? CompareKernel::avx2
+                                        : compareKernelAvailable(CompareKernel::sse2) ? CompareKernel::sse2
+                                                                                      : CompareKernel::scalar;
+    return compareBytesWith(widest, a, b, marksA, marksB, n);
 }

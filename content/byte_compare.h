@@ -11,4 +11,11 @@ enum : unsigned char { markNone = 0, markDiffers = 1, markEqual = 2 };
 uint32_t compareBytes(const unsigned char *a, const unsigned char *b, unsigned char *marksA,
                       unsigned char *marksB, uint32_t n);
 
+// The ways the comparison can run. compareBytes takes the widest one the processor has; the
+// others are reachable so that each can be checked on any machine.
+enum class CompareKernel { scalar, sse2, avx2 };
+bool compareKernelAvailable(CompareKernel kernel);
+uint32_t compareBytesWith(CompareKernel kernel, const unsigned char *a, const unsigned char *b,
+                          unsigned char *marksA, unsigned char *marksB, uint32_t n);
+
 #endif

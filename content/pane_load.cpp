@@ -76,10 +76,11 @@ void replaceIcon(HICON &field, HICON icon)
 
 char *formatFileTime(FILETIME fileTime)
 {
+    // A time the system cannot convert (before 1601 on some file systems) reads as all zeros.
     FILETIME local;
-    SYSTEMTIME fields;
-    FileTimeToLocalFileTime(&fileTime, &local);
-    FileTimeToSystemTime(&local, &fields);
+    SYSTEMTIME fields = {};
+    if (!FileTimeToLocalFileTime(&fileTime, &local) || !FileTimeToSystemTime(&local, &fields))
+        fields = SYSTEMTIME{};
     return newDateTimeText(CalendarTime{fields.wYear, fields.wMonth, fields.wDay, fields.wHour,
                                         fields.wMinute, fields.wSecond});
 }

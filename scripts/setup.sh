@@ -6,9 +6,8 @@ packages=(
   cmake make g++ googletest
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 fonts-wine
-  xvfb x11-apps x11-utils xauth imagemagick
-  locales fonts-ipafont-gothic fonts-ipafont-mincho
-  clang libclang-rt-14-dev
+  xvfb x11-utils xauth imagemagick
+  locales fonts-ipafont-gothic fonts-ipafont-mincho tzdata
 )
 
 missing=()

@@ -6,17 +6,17 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 source scripts/xvfb.sh
 
-WINEPREFIX="$root/build/wine-template" bash scripts/wine-prefix.sh || exit 1
-export WINEPREFIX="$root/build/wine-test"
-rm -rf "$WINEPREFIX"
-cp -a "$root/build/wine-template" "$WINEPREFIX"
-source scripts/wine-env.sh
-start_private_display || exit 1
 cleanup() {
   timeout 20 wineserver -k >/dev/null 2>&1 || true
   stop_private_display
 }
 trap cleanup EXIT
+start_private_display || exit 1
+WINEPREFIX="$root/build/wine-template" bash scripts/wine-prefix.sh || exit 1
+export WINEPREFIX="$root/build/wine-test"
+rm -rf "$WINEPREFIX"
+cp -a "$root/build/wine-template" "$WINEPREFIX"
+source scripts/wine-env.sh
 # The wineserver and Wine's background services start before ctest, with their output away from
 # ctest's pipes, which they would otherwise hold open.
 wineserver -p 120 </dev/null >/dev/null 2>&1

@@ -9,8 +9,14 @@ stamp="$WINEPREFIX/.pelmora-prefix-1"
 
 echo "wine-prefix: creating $WINEPREFIX"
 mkdir -p "$WINEPREFIX"
-timeout 300 wineboot -i >/dev/null 2>&1
-timeout 60 wineserver -w || true
+# A prefix is stamped only once every step has finished and Wine has written its registry.
+fail() {
+  echo "wine-prefix: $1" >&2
+  timeout 20 wineserver -k >/dev/null 2>&1 || true
+  exit 1
+}
+timeout 300 wineboot -i </dev/null >/dev/null 2>&1 || fail "wineboot did not finish"
+timeout 120 wineserver -w || fail "Wine did not settle after wineboot"
 
 fonts="$WINEPREFIX/drive_c/windows/Fonts"
 mkdir -p "$fonts"
@@ -30,6 +36,6 @@ reg="$WINEPREFIX/pelmora-setup.reg"
   printf '[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n'
   printf '"LogPixels"=dword:00000060\r\n\r\n'
 } | iconv -f UTF-8 -t UTF-16 > "$reg"
-timeout 120 wine regedit /S "$reg" >/dev/null 2>&1
-timeout 60 wineserver -w || true
+timeout 120 wine regedit /S "$reg" </dev/null >/dev/null 2>&1 || fail "the registry import failed"
+timeout 120 wineserver -w || fail "Wine did not settle after the registry import"
 touch "$stamp"

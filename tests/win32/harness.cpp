@@ -69,10 +69,16 @@ LRESULT CALLBACK cbtHook(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(hook, code, wParam, lParam);
 }
 
-BOOL CALLBACK takeShownBox(HWND window, LPARAM context)
+// The watchdog's view: a dialog still shown after a few seconds is closed by its Cancel
+// command. It reads nothing, so it never waits on the test's thread.
+BOOL CALLBACK closeLingeringBox(HWND window, LPARAM)
 {
-    if (IsWindowVisible(window))
-        reinterpret_cast<ModalWatch *>(context)->take(window);
+    if (!IsWindowVisible(window) || !isDialogClass(window))
+        return TRUE;
+    uintptr_t looks = reinterpret_cast<uintptr_t>(GetPropA(window, "pelmora.looks")) + 1;
+    SetPropA(window, "pelmora.looks", reinterpret_cast<HANDLE>(looks));
+    if (looks >= 6)
+        PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     return TRUE;
 }
 
@@ -96,12 +102,23 @@ BoxRecord readBox(HWND box)
 
 void ModalWatch::take(HWND box)
 {
-    std::lock_guard<std::mutex> guard(lock);
     if (!isDialogClass(box) || GetPropA(box, "pelmora.seen") != NULL)
         return;
     SetPropA(box, "pelmora.seen", reinterpret_cast<HANDLE>(1));
     boxes.push_back(readBox(box));
-    PostMessageA(box, WM_COMMAND, MAKEWPARAM(closeCommand, BN_CLICKED), 0);
+    switch (closeBy) {
+    case CloseBy::command:
+        PostMessageA(box, WM_COMMAND, MAKEWPARAM(closeCommand, BN_CLICKED), 0);
+        break;
+    case CloseBy::key:
+        // The dialog's own loop turns the key into its default or cancel command.
+        PostMessageA(box, WM_KEYDOWN, static_cast<WPARAM>(closeKey), 1);
+        PostMessageA(box, WM_KEYUP, static_cast<WPARAM>(closeKey), 0xC0000001);
+        break;
+    case CloseBy::closeBox:
+        PostMessageA(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+        break;
+    }
 }
 
 ModalWatch::ModalWatch() : threadId(GetCurrentThreadId())
@@ -110,8 +127,8 @@ ModalWatch::ModalWatch() : threadId(GetCurrentThreadId())
     hook = SetWindowsHookExA(WH_CBT, cbtHook, NULL, threadId);
     watchdog = std::thread([this] {
         while (!stopping) {
-            Sleep(250);
-            EnumThreadWindows(threadId, takeShownBox, reinterpret_cast<LPARAM>(this));
+            Sleep(500);
+            EnumThreadWindows(threadId, closeLingeringBox, 0);
         }
     });
 }

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,18 +21,22 @@ struct BoxRecord {
     bool ownerVisible;  // whether the window owning the box was visible when it opened
 };
 
-// While alive, every dialog-class window activated on this thread is recorded and closed by
-// posting WM_COMMAND with `closeCommand`, so no test can hang on a modal box. A watchdog thread
-// closes any box that the activation hook did not see.
+// How the watch closes a box: its command, a key the dialog handles, or the close box.
+enum class CloseBy { command, key, closeBox };
+
+// While alive, every dialog-class window activated on this thread is recorded and closed, so no
+// test can hang on a modal box. A watchdog thread closes (without recording) any box that stays
+// on screen, so a box the hook missed fails its test instead of hanging it.
 struct ModalWatch {
-    std::vector<BoxRecord> boxes;
-    int closeCommand = IDOK;
+    std::vector<BoxRecord> boxes;  // written on the test's own thread only
+    CloseBy closeBy = CloseBy::command;
+    int closeCommand = IDOK;       // with CloseBy::command
+    int closeKey = VK_RETURN;      // with CloseBy::key
     DWORD threadId;
-    std::mutex lock;
     std::atomic<bool> stopping{false};
     std::thread watchdog;
 
-    void take(HWND box);  // records and closes a box once
+    void take(HWND box);  // records and closes a box once; on the test's thread
 
     ModalWatch();
     ~ModalWatch();

@@ -125,6 +125,7 @@ TEST_F(LoadTest, LoadingTheSamePathAgainReadsItAfresh)
     std::string full = folder.file("data.bin", "first");
     ASSERT_EQ(pane().load(appState.mainWindow, full.c_str()), 1);
     const char *firstPath = pane().path;
+    HICON firstSmall = pane().smallIcon, firstLarge = pane().largeIcon;
     folder.file("data.bin", "second read");
     FILETIME written = utcFileTime(2010, 3, 4, 5, 6, 7);
     setFileTimes(full, &written, NULL);
@@ -135,6 +136,12 @@ TEST_F(LoadTest, LoadingTheSamePathAgainReadsItAfresh)
     EXPECT_NE(pane().path, firstPath);
     EXPECT_STREQ(pane().modifiedText, "2010年3月4日 14:6:7");
     expectAllMarks(pane(), 0);
+    // The icons of the first read were released and replaced.
+    ICONINFO info;
+    EXPECT_FALSE(GetIconInfo(firstSmall, &info));
+    EXPECT_FALSE(GetIconInfo(firstLarge, &info));
+    EXPECT_NE(pane().smallIcon, nullptr);
+    EXPECT_NE(pane().largeIcon, nullptr);
 }
 
 struct Refusal {
@@ -251,6 +258,21 @@ TEST_F(LoadTest, WithoutMemoryForTheBytesThePaneStaysAsItWas)
     EXPECT_EQ(watch.boxes[0].style, static_cast<UINT>(MB_ICONERROR));
     EXPECT_EQ(memcmp(&before, &pane(), sizeof(Pane)), 0);
     EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), pane().size), "tiny");
+}
+
+TEST_F(LoadTest, OneByteBelowFourGibibytesPassesTheSizeTest)
+{
+    // With no memory to be had, the load gets past the size test and stops at the allocation.
+    TestFolder folder("load just below 4 GiB");
+    std::string path = sparseFile(folder, "almost.bin", (uint64_t(1) << 32) - 1, "");
+    byteBlockLimit = 0;
+    int loaded = pane().load(appState.mainWindow, path.c_str());
+    byteBlockLimit = UINT64_MAX;
+    EXPECT_EQ(loaded, 0);
+    ASSERT_EQ(watch.boxes.size(), 1u);
+    EXPECT_EQ(watch.boxes[0].text, "メモリが不足しているため、ファイルを読み込めませんでした。");
+    EXPECT_EQ(pane().path, emptyPath);
+    DeleteFileA(path.c_str());
 }
 
 TEST_F(LoadTest, AShortReadRefusesTheFileAndKeepsThePane)

@@ -1,6 +1,7 @@
 // Start-up: the defaults, the command-line files, the message loop and the program itself.
 #include "tests/win32/harness.h"
 
+#include "app/about_box.h"
 #include "app/command_ids.h"
 
 namespace {
@@ -58,7 +59,18 @@ TEST_F(StartupTest, WithoutCommandLineEverythingHasItsDefault)
     EXPECT_FALSE(IsWindowVisible(window)) << "shown only by initInstance";
     EXPECT_EQ(GetWindowLongA(window, GWL_STYLE) & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
     EXPECT_TRUE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
-    EXPECT_EQ(GetClassLongA(window, GCL_STYLE) & (CS_HREDRAW | CS_VREDRAW), static_cast<DWORD>(CS_HREDRAW | CS_VREDRAW));
+    WNDCLASSEXA windowClass = {};
+    windowClass.cbSize = sizeof(windowClass);
+    ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(NULL), "Pelmora", &windowClass));
+    EXPECT_EQ(windowClass.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW));
+    EXPECT_EQ(windowClass.lpfnWndProc, mainWindowProc);
+    EXPECT_EQ(windowClass.cbClsExtra, 0);
+    EXPECT_EQ(windowClass.cbWndExtra, 0);
+    EXPECT_EQ(windowClass.hbrBackground, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+    EXPECT_EQ(windowClass.hCursor, LoadCursorA(NULL, IDC_ARROW));
+    EXPECT_EQ(windowClass.hIcon, LoadIconA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDI_MAIN)));
+    EXPECT_NE(windowClass.hIconSm, nullptr);
+    EXPECT_EQ(windowClass.lpszMenuName, MAKEINTRESOURCEA(IDR_MAIN_MENU));
 
     // The submenus of both contents, found by position in the File menu.
     EXPECT_EQ(GetMenuItemID(appState.recentMenu1, 0), static_cast<UINT>(IDM_OPEN_PANE1));
@@ -233,11 +245,76 @@ TEST_F(StartupTest, MessageLoopOpensTheAboutBoxForAltAccelerators)
 TEST_F(StartupTest, AboutBoxClosesWithOkEnterEscapeAndTheCloseBox)
 {
     ASSERT_EQ(createApp(""), 1);
-    for (int command : {IDOK, IDCANCEL}) {
-        watch.closeCommand = command;
-        SendMessageA(appState.mainWindow, WM_COMMAND, IDM_ABOUT, 0);
+    struct Way {
+        const char *what;
+        CloseBy by;
+        int commandOrKey;
+        INT_PTR result;
+    };
+    const Way ways[] = {
+        {"OK", CloseBy::command, IDOK, IDOK},
+        {"Enter", CloseBy::key, VK_RETURN, IDOK},
+        {"Escape", CloseBy::key, VK_ESCAPE, IDCANCEL},
+        {"close box", CloseBy::closeBox, 0, IDCANCEL},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.what);
+        watch.closeBy = way.by;
+        watch.closeCommand = way.commandOrKey;
+        watch.closeKey = way.commandOrKey;
+        DWORD start = GetTickCount();
+        INT_PTR result = DialogBoxParamA(appState.instance, MAKEINTRESOURCEA(IDD_ABOUT), appState.mainWindow,
+                                         aboutDialogProc, 0);
+        // Well before the watchdog would have closed it.
+        EXPECT_LT(GetTickCount() - start, 2000u);
+        EXPECT_EQ(result, way.result);
     }
-    ASSERT_EQ(watch.boxes.size(), 2u);
+    ASSERT_EQ(watch.boxes.size(), 4u);
+    EXPECT_EQ(watch.boxes[0].caption, "ﾊﾞｰｼﾞｮﾝ情報");
+}
+
+// Refuses the creation of the Nth scroll-bar control (counting from 1) on this thread.
+int scrollBarToRefuse = 0;
+int scrollBarsSeen = 0;
+HHOOK refusalHook = NULL;
+
+LRESULT CALLBACK refuseScrollBar(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) {
+        LPCSTR name = reinterpret_cast<CBT_CREATEWNDA *>(lParam)->lpcs->lpszClass;
+        if (HIWORD(reinterpret_cast<uintptr_t>(name)) != 0 && _stricmp(name, "SCROLLBAR") == 0 &&
+            ++scrollBarsSeen == scrollBarToRefuse)
+            return 1;
+    }
+    return CallNextHookEx(refusalHook, code, wParam, lParam);
+}
+
+TEST_F(StartupTest, StartUpFailsWhenTheWindowOrABarCannotBeMade)
+{
+    struct Case {
+        const char *what;
+        const char *className;
+        int refusedBar;
+    };
+    const Case cases[] = {
+        {"no main window", "NoSuchPelmoraClass", 0},
+        {"no first bar", "Pelmora", 1},
+        {"no second bar", "Pelmora", 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        strcpy(windowClassName, c.className);
+        scrollBarToRefuse = c.refusedBar;
+        scrollBarsSeen = 0;
+        refusalHook = SetWindowsHookExA(WH_CBT, refuseScrollBar, NULL, GetCurrentThreadId());
+        EXPECT_EQ(initInstance(GetModuleHandleA(NULL), "", SW_SHOWNORMAL), 0);
+        UnhookWindowsHookEx(refusalHook);
+        strcpy(windowClassName, "Pelmora");
+        EXPECT_TRUE(appState.mainWindow == NULL || !IsWindowVisible(appState.mainWindow)) << "nothing is shown";
+        EXPECT_TRUE(watch.boxes.empty());
+        TearDown();
+        SetUp();
+    }
 }
 
 // Windows of another process, found by its process id.
@@ -272,6 +349,20 @@ HWND waitForWindow(DWORD processId, const char *className, DWORD timeoutMs)
     return NULL;
 }
 
+// A started program, ended and released on every way out of a test.
+struct ChildProcess {
+    PROCESS_INFORMATION info = {};
+    ~ChildProcess()
+    {
+        if (info.hProcess == NULL)
+            return;
+        if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(info.hProcess, 1);
+        CloseHandle(info.hThread);
+        CloseHandle(info.hProcess);
+    }
+};
+
 TEST(Program, ReportsAMissingFileBeforeItsWindowAndExitsWithZero)
 {
     TestFolder folder("program start");
@@ -279,7 +370,8 @@ TEST(Program, ReportsAMissingFileBeforeItsWindowAndExitsWithZero)
     std::string line = "\"" + programPath() + "\" \"" + folder.path + "\\missing.bin\" \"" + b + "\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process = {};
+    ChildProcess child;
+    PROCESS_INFORMATION &process = child.info;
     ASSERT_TRUE(CreateProcessA(NULL, &line[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process));
 
     HWND box = waitForWindow(process.dwProcessId, "#32770", 30000);
@@ -301,8 +393,6 @@ TEST(Program, ReportsAMissingFileBeforeItsWindowAndExitsWithZero)
     DWORD code = 99;
     GetExitCodeProcess(process.hProcess, &code);
     EXPECT_EQ(code, 0u);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
 }
 
 }  // namespace
