@@ -4,13 +4,9 @@
 #include <stdlib.h>
 
 #include "app/app_state.h"
+#include "bench/pair_timings.h"
 
 namespace {
-
-// Rounds of load plus first comparison; the best one is reported, the first one shown beside it.
-const int loadRounds = 3;
-// Repeated comparisons of the loaded pair; the best one is reported.
-const int compareRepeats = 5;
 
 double secondsNow()
 {
@@ -42,8 +38,7 @@ int benchPair(const char *name, const char *first, const char *second)
         fprintf(stderr, "pelmora_load_bench: cannot read %s or %s\n", first, second);
         return 0;
     }
-    double bestLoad = 0, bestFirstCompare = 0, bestTotal = 0;
-    double roundOneLoad = 0, roundOneCompare = 0;
+    PairTimings timings;
     for (int round = 0; round < loadRounds; ++round) {
         // Each round starts from empty panes, as a fresh pair of files does in the program.
         clearPanes();
@@ -55,39 +50,17 @@ int benchPair(const char *name, const char *first, const char *second)
         }
         double loaded = secondsNow();
         appState.compare();
-        double compared = secondsNow();
-        double total = compared - start;
-        if (round == 0) {
-            roundOneLoad = loaded - start;
-            roundOneCompare = compared - loaded;
-        }
-        if (round == 0 || total < bestTotal) {
-            bestTotal = total;
-            bestLoad = loaded - start;
-            bestFirstCompare = compared - loaded;
-        }
+        timings.addRound(round, start, loaded, secondsNow());
     }
     uint32_t firstDiffs = appState.diffCount;
-
-    double bestCompare = 0;
     for (int repeat = 0; repeat < compareRepeats; ++repeat) {
         double start = secondsNow();
         appState.compare();
-        double took = secondsNow() - start;
-        if (repeat == 0 || took < bestCompare)
-            bestCompare = took;
+        timings.addRepeat(repeat, secondsNow() - start);
     }
     if (appState.diffCount != firstDiffs)
         fprintf(stderr, "pelmora_load_bench: %s counts changed between comparisons\n", name);
-
-    double fileBytes = static_cast<double>(appState.panes[0].size);
-    double contentBytes = fileBytes + static_cast<double>(appState.panes[1].size);
-    printf("pelmora %s load_compare_s=%.3f load_s=%.3f first_compare_s=%.3f round1_load_s=%.3f "
-           "round1_compare_s=%.3f compare_s=%.4f content_GBps=%.2f per_file_GBps=%.2f bytes=%u diffs=%u\n",
-           name, bestTotal, bestLoad, bestFirstCompare, roundOneLoad, roundOneCompare, bestCompare,
-           contentBytes / bestCompare / 1e9, fileBytes / bestCompare / 1e9,
-           appState.panes[0].size, appState.diffCount);
-    fflush(stdout);
+    timings.print("pelmora", name, appState.panes[0].size, appState.panes[1].size, appState.diffCount);
     // The next pair must not sit beside this one in memory.
     clearPanes();
     return 1;

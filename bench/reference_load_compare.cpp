@@ -7,11 +7,9 @@
 #include <time.h>
 #include <unistd.h>
 
-namespace {
+#include "bench/pair_timings.h"
 
-// The same round counts as the Windows benchmark, so both are measured alike.
-const int loadRounds = 3;
-const int compareRepeats = 5;
+namespace {
 
 double secondsNow()
 {
@@ -73,8 +71,7 @@ uint64_t compareWhole(Whole &one, Whole &two)
 
 int benchPair(const char *name, const char *first, const char *second)
 {
-    double bestLoad = 0, bestFirstCompare = 0, bestTotal = 0;
-    double roundOneLoad = 0, roundOneCompare = 0;
+    PairTimings timings;
     uint64_t diffs = 0;
     Whole one = {}, two = {};
     for (int round = 0; round < loadRounds; ++round) {
@@ -89,34 +86,14 @@ int benchPair(const char *name, const char *first, const char *second)
         }
         double loaded = secondsNow();
         diffs = compareWhole(one, two);
-        double compared = secondsNow();
-        double total = compared - start;
-        if (round == 0) {
-            roundOneLoad = loaded - start;
-            roundOneCompare = compared - loaded;
-        }
-        if (round == 0 || total < bestTotal) {
-            bestTotal = total;
-            bestLoad = loaded - start;
-            bestFirstCompare = compared - loaded;
-        }
+        timings.addRound(round, start, loaded, secondsNow());
     }
-    double bestCompare = 0;
     for (int repeat = 0; repeat < compareRepeats; ++repeat) {
         double start = secondsNow();
         diffs = compareWhole(one, two);
-        double took = secondsNow() - start;
-        if (repeat == 0 || took < bestCompare)
-            bestCompare = took;
+        timings.addRepeat(repeat, secondsNow() - start);
     }
-    double fileBytes = static_cast<double>(one.size);
-    double contentBytes = fileBytes + static_cast<double>(two.size);
-    printf("reference %s load_compare_s=%.3f load_s=%.3f first_compare_s=%.3f round1_load_s=%.3f "
-           "round1_compare_s=%.3f compare_s=%.4f content_GBps=%.2f per_file_GBps=%.2f bytes=%zu diffs=%llu\n",
-           name, bestTotal, bestLoad, bestFirstCompare, roundOneLoad, roundOneCompare, bestCompare,
-           contentBytes / bestCompare / 1e9, fileBytes / bestCompare / 1e9, one.size,
-           static_cast<unsigned long long>(diffs));
-    fflush(stdout);
+    timings.print("reference", name, one.size, two.size, diffs);
     release(one);
     release(two);
     return 1;

@@ -15,7 +15,7 @@ throughputTarget=8
 
 bash scripts/build.sh win >/dev/null || { echo "bench: the Windows build failed" >&2; exit 1; }
 mkdir -p "$out" "$data"
-g++ -O2 -Wall -Wextra -Werror -o "$out/reference_load_compare" bench/reference_load_compare.cpp || exit 1
+g++ -O2 -Wall -Wextra -Werror -I"$root" -o "$out/reference_load_compare" bench/reference_load_compare.cpp || exit 1
 benchExe="$root/build/win/bin/pelmora_load_bench.exe"
 
 WINEPREFIX="$root/build/wine-template" bash scripts/wine-prefix.sh || exit 1
