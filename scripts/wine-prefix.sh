@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Creates the Wine prefix on first use: Japanese font replacements, Wine's own fonts, unmanaged
-# X windows (no window manager under Xvfb), 96 pixels per inch.
+# X windows (no window manager under Xvfb), 96 pixels per inch, and no crash dialog (a crashing
+# test ends with a backtrace instead of waiting for a click).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
-stamp="$WINEPREFIX/.pelmora-prefix-1"
+stamp="$WINEPREFIX/.pelmora-prefix-2"
 [ -f "$stamp" ] && exit 0
 
 echo "wine-prefix: creating $WINEPREFIX"
@@ -35,6 +36,8 @@ reg="$WINEPREFIX/pelmora-setup.reg"
   printf '"Managed"="N"\r\n\r\n'
   printf '[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n'
   printf '"LogPixels"=dword:00000060\r\n\r\n'
+  printf '[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n'
+  printf '"ShowCrashDialog"=dword:00000000\r\n\r\n'
 } | iconv -f UTF-8 -t UTF-16 > "$reg"
 timeout 120 wine regedit /S "$reg" </dev/null >/dev/null 2>&1 || fail "the registry import failed"
 timeout 120 wineserver -w || fail "Wine did not settle after the registry import"
