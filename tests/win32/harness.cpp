@@ -7,6 +7,7 @@
 
 const char openFailureText[] = "存在しないファイル、またはフォルダが指定されました。";
 const char tooLargeText[] = "指定したファイルのサイズが大きすぎます。";
+const char outOfMemoryText[] = "メモリが不足しているため、ファイルを読み込めませんでした。";
 const char errorCaption[] = "エラー";
 
 namespace {

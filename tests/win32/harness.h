@@ -69,6 +69,7 @@ std::string programPath();  // Pelmora.exe beside the test program
 
 extern const char openFailureText[];
 extern const char tooLargeText[];
+extern const char outOfMemoryText[];
 extern const char errorCaption[];
 
 #endif

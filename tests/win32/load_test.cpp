@@ -238,9 +238,14 @@ TEST(FormatFileTime, ConvertsToLocalTimeWithoutLeadingZeros)
     }
 }
 
-}  // namespace
-
-namespace {
+// Loads while no byte block larger than `limit` can be had.
+int loadWithBlockLimit(Pane &pane, uint64_t limit, const std::string &path)
+{
+    byteBlockLimit = limit;
+    int loaded = pane.load(appState.mainWindow, path.c_str());
+    byteBlockLimit = UINT64_MAX;
+    return loaded;
+}
 
 TEST_F(LoadTest, WithoutMemoryForTheBytesThePaneStaysAsItWas)
 {
@@ -248,12 +253,9 @@ TEST_F(LoadTest, WithoutMemoryForTheBytesThePaneStaysAsItWas)
     std::string small = folder.file("small.bin", "tiny"), large = folder.file("large.bin", std::string(5000, 'L'));
     ASSERT_EQ(pane().load(appState.mainWindow, small.c_str()), 1);
     const Pane before = pane();
-    byteBlockLimit = 4096;
-    int loaded = pane().load(appState.mainWindow, large.c_str());
-    byteBlockLimit = UINT64_MAX;
-    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(loadWithBlockLimit(pane(), 4096, large), 0);
     ASSERT_EQ(watch.boxes.size(), 1u);
-    EXPECT_EQ(watch.boxes[0].text, "メモリが不足しているため、ファイルを読み込めませんでした。");
+    EXPECT_EQ(watch.boxes[0].text, outOfMemoryText);
     EXPECT_EQ(watch.boxes[0].caption, errorCaption);
     EXPECT_EQ(watch.boxes[0].style, static_cast<UINT>(MB_ICONERROR));
     EXPECT_EQ(memcmp(&before, &pane(), sizeof(Pane)), 0);
@@ -265,12 +267,9 @@ TEST_F(LoadTest, OneByteBelowFourGibibytesPassesTheSizeTest)
     // With no memory to be had, the load gets past the size test and stops at the allocation.
     TestFolder folder("load just below 4 GiB");
     std::string path = sparseFile(folder, "almost.bin", (uint64_t(1) << 32) - 1, "");
-    byteBlockLimit = 0;
-    int loaded = pane().load(appState.mainWindow, path.c_str());
-    byteBlockLimit = UINT64_MAX;
-    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(loadWithBlockLimit(pane(), 0, path), 0);
     ASSERT_EQ(watch.boxes.size(), 1u);
-    EXPECT_EQ(watch.boxes[0].text, "メモリが不足しているため、ファイルを読み込めませんでした。");
+    EXPECT_EQ(watch.boxes[0].text, outOfMemoryText);
     EXPECT_EQ(pane().path, emptyPath);
     DeleteFileA(path.c_str());
 }
