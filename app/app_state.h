@@ -39,8 +39,14 @@ struct AppState {
     void loadSettings();
     void saveSettings();
     void syncMenuChecks();
+    void splitClient(RECT *paneRect1, RECT *paneRect2) const;
+    void requestRepaint(int target, int repaintBars);
     void paint();
     void onVScroll(int code, HWND bar);
+    void chooseLeadingBar();
+    void copyLeadingScroll(UINT mask);
+    int followScroll(HWND bar);
+    int paneOfScrollBar(HWND bar) const;
     void onDropFiles(HDROP drop);
     void openRecent(int commandId);
 };

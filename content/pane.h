@@ -31,6 +31,14 @@ struct Pane {
     int load(HWND owner, const char *fileName);
     void clear();
     bool hasContent() const { return path != emptyPath; }
+
+    // Header height, text area, bar rectangle, rows in view and overflow, from the fonts.
+    void measure(HDC surface, int fontFace, int fontSize, const RECT &paneRect, int bytesPerRow, int rowGap,
+                 int fitToWidth);
+    void paintHeader(HDC surface, int fontFace, int fontSize, const RECT &paneRect, int fitToWidth) const;
+    void paintBackground(HDC surface, const RECT &paneRect, int drawBackground) const;
+    void paintHexGrid(HDC surface, int fontFace, int fontSize, int bytesPerRow, int rowGap, const RECT &paneRect,
+                      COLORREF diffColour, COLORREF sameColour, int fitToWidth) const;
 };
 
 // A new owned date-time text of a file time in local time.

@@ -1,11 +1,49 @@
-// The paint of the main window's client area.
+// The paint of the main window: both panes composed off screen and shown with one copy.
 #include "app/app_state.h"
+
+#include "view/drawing.h"
+#include "view/paint_memory.h"
+
+PaintMemory paintMemory;
 
 void AppState::paint()
 {
-    // Until the panes are drawn, the client area shows the window colour.
+    RECT c = {0, 0, 0, 0};
+    GetClientRect(mainWindow, &c);
     PAINTSTRUCT ps;
-    HDC surface = BeginPaint(mainWindow, &ps);
-    FillRect(surface, &ps.rcPaint, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+    HDC window = BeginPaint(mainWindow, &ps);
+    HDC surface = createSurfaceLike(window);
+    HBITMAP image = createImageLike(window, c.right, c.bottom);
+    HGDIOBJ previousImage = SelectObject(surface, image);
+
+    RECT rects[2];
+    splitClient(&rects[0], &rects[1]);
+    for (int i = 0; i < 2; ++i)
+        panes[i].measure(surface, fontFace, fontSize, rects[i], bytesPerRow, rowGap, fitToWidth);
+    for (int i = 0; i < 2; ++i)
+        panes[i].paintHeader(surface, fontFace, fontSize, rects[i], fitToWidth);
+    for (int i = 0; i < 2; ++i)
+        panes[i].paintBackground(surface, rects[i], drawBackground);
+
+    chooseLeadingBar();
+    GetClientRect(mainWindow, &clientRect);
+    bool changed = paintMemory.changedSince(layout, fontSize, fitToWidth, toRect(clientRect));
+    int bars = barsToRange(changed, scrollUnlinked, panes[0].overflows, panes[1].overflows, panes[0].scroll.leads,
+                           panes[1].scroll.leads);
+    if (bars & rangeBar1)
+        panes[0].scroll.updateRange(panes[0].size, bytesPerRow, panes[0].visibleRows);
+    if (bars & rangeBar2)
+        panes[1].scroll.updateRange(panes[1].size, bytesPerRow, panes[1].visibleRows);
+    copyLeadingScroll(SIF_RANGE | SIF_PAGE | SIF_POS);
+
+    for (int i = 0; i < 2; ++i)
+        panes[i].paintHexGrid(surface, fontFace, fontSize, bytesPerRow, rowGap, rects[i], diffColour, sameColour,
+                              fitToWidth);
+    paintMemory.remember(layout, fontSize, fitToWidth, toRect(clientRect));
+
+    BitBlt(window, 0, 0, c.right, c.bottom, surface, 0, 0, SRCCOPY);
+    SelectObject(surface, previousImage);
+    deleteSurface(surface);
+    deleteDrawingObject(image);
     EndPaint(mainWindow, &ps);
 }

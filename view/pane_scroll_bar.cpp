@@ -1,5 +1,7 @@
-// Creation and reset of a pane's scroll-bar control.
+// A pane's scroll-bar control: creation, reset, ranging for the content, the first row in view.
 #include "view/pane_scroll_bar.h"
+
+#include "view/scroll_math.h"
 
 int PaneScrollBar::create(HWND parent, HINSTANCE instance)
 {
@@ -19,4 +21,33 @@ void PaneScrollBar::reset()
     info.cbSize = sizeof(info);
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
     SetScrollInfo(hwnd, SB_CTL, &info, TRUE);
+}
+
+void PaneScrollBar::updateRange(uint32_t size, int bytesPerRow, int visibleRows)
+{
+    MoveWindow(hwnd, right - width, top, width, bottom - top, TRUE);
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    GetScrollInfo(hwnd, SB_CTL, &info);
+    ScrollRange range = rangeFor(size, bytesPerRow, visibleRows, info.nPage, info.nPos);
+    if (range.empty) {
+        reset();
+        return;
+    }
+    info.nMin = range.values.nMin;
+    info.nMax = range.values.nMax;
+    info.nPage = range.values.nPage;
+    info.nPos = range.values.nPos;
+    SetScrollInfo(hwnd, SB_CTL, &info, TRUE);
+    SetWindowPos(hwnd, NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW);
+}
+
+int PaneScrollBar::firstVisibleRow(int visibleRows) const
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_POS;
+    GetScrollInfo(hwnd, SB_CTL, &info);
+    return firstRowOf(info.nPos, visibleRows);
 }

@@ -3,6 +3,7 @@
 #define PELMORA_VIEW_PANE_SCROLL_BAR_H
 
 #include <windows.h>
+#include <stdint.h>
 
 struct PaneScrollBar {
     HWND hwnd;
@@ -16,6 +17,9 @@ struct PaneScrollBar {
 
     int create(HWND parent, HINSTANCE instance);
     void reset();
+    // Places the bar in its rectangle and ranges it for the content, keeping the first row.
+    void updateRange(uint32_t size, int bytesPerRow, int visibleRows);
+    int firstVisibleRow(int visibleRows) const;
 };
 
 #endif

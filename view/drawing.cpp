@@ -1,0 +1,74 @@
+// Drawing helpers: font creation, solid fills, and the count of drawing objects alive.
+#include "view/drawing.h"
+
+namespace {
+
+int liveObjects = 0;
+
+template <typename Handle>
+Handle counted(Handle made)
+{
+    if (made != NULL)
+        ++liveObjects;
+    return made;
+}
+
+}  // namespace
+
+HFONT createPointFont(HDC surface, const char *faceName, int size, int exact, int weight)
+{
+    int height = size;
+    if (exact == 0) {
+        float ppi = pixelsPerInch(GetDeviceCaps(surface, VERTRES), GetDeviceCaps(surface, VERTSIZE),
+                                  GetDeviceCaps(surface, LOGPIXELSY));
+        height = pointFontHeight(size, ppi);
+    }
+    return counted(CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_DONTCARE, faceName));
+}
+
+HFONT createFontFrom(HDC surface, const FontSpec &spec)
+{
+    return createPointFont(surface, spec.face, spec.size, spec.exact, spec.weight);
+}
+
+void fillSolid(HDC surface, const RECT &rect, COLORREF colour)
+{
+    HBRUSH brush = counted(CreateSolidBrush(colour));
+    FillRect(surface, &rect, brush);
+    deleteDrawingObject(brush);
+}
+
+SIZE extentOfFF(HDC surface)
+{
+    SIZE extent = {0, 0};
+    GetTextExtentPoint32A(surface, "FF", 2, &extent);
+    return extent;
+}
+
+HDC createSurfaceLike(HDC surface)
+{
+    return counted(CreateCompatibleDC(surface));
+}
+
+HBITMAP createImageLike(HDC surface, int width, int height)
+{
+    return counted(CreateCompatibleBitmap(surface, width, height));
+}
+
+void deleteSurface(HDC surface)
+{
+    if (surface != NULL && DeleteDC(surface))
+        --liveObjects;
+}
+
+void deleteDrawingObject(HGDIOBJ object)
+{
+    if (object != NULL && DeleteObject(object))
+        --liveObjects;
+}
+
+int liveDrawingObjects()
+{
+    return liveObjects;
+}

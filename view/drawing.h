@@ -1,0 +1,38 @@
+// Drawing helpers: font creation, solid fills, and the count of drawing objects alive.
+#ifndef PELMORA_VIEW_DRAWING_H
+#define PELMORA_VIEW_DRAWING_H
+
+#include <windows.h>
+
+#include "view/font_math.h"
+#include "view/rect.h"
+
+// A new font owned by the caller: size in tenths of a point (exact 0, converted with the
+// surface's physical resolution) or in pixels (exact 1).
+HFONT createPointFont(HDC surface, const char *faceName, int size, int exact, int weight);
+HFONT createFontFrom(HDC surface, const FontSpec &spec);
+
+void fillSolid(HDC surface, const RECT &rect, COLORREF colour);
+
+// The extent of "FF" in the font the surface holds.
+SIZE extentOfFF(HDC surface);
+
+// Every drawing object the display makes goes through these, so that a count of the ones not
+// yet deleted can show a leak: the platform's own count is not available everywhere.
+HDC createSurfaceLike(HDC surface);
+HBITMAP createImageLike(HDC surface, int width, int height);
+void deleteSurface(HDC surface);
+void deleteDrawingObject(HGDIOBJ object);
+int liveDrawingObjects();
+
+inline Rect toRect(const RECT &r)
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+inline RECT toRECT(const Rect &r)
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+#endif

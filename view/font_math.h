@@ -1,0 +1,29 @@
+// Font sizes and faces of the pane display, worked out without a drawing surface.
+#ifndef PELMORA_VIEW_FONT_MATH_H
+#define PELMORA_VIEW_FONT_MATH_H
+
+// Pixels per inch from the surface's height in pixels and in millimetres, kept as a float.
+// A surface that reports no physical height falls back to its logical resolution.
+float pixelsPerInch(int verticalPixels, int verticalMillimetres, int logicalPixelsPerInch);
+
+// The character-height request (negative) for a size in tenths of a point: |size| x ppi / 720
+// pixels, halves rounded up.
+int pointFontHeight(int tenthsOfPoint, float ppi);
+
+// What createPointFont is given for one font.
+struct FontSpec {
+    const char *face;
+    int size;    // tenths of a point when exact is 0, else pixels
+    int exact;
+    int weight;  // 0 the default weight
+};
+
+// The pixel height of the grid font fitted to a text area's width: floor(width / 29.75).
+int fittedGridHeight(int textAreaWidth);
+
+// Face codes other than 1 use the Gothic faces.
+FontSpec headerFontSpec(int fontFace, int fontSize, int fitToWidth);
+FontSpec gridFontSpec(int fontFace, int fontSize, int fitToWidth, int textAreaWidth);
+FontSpec numeralFontSpec(int textAreaHeight);
+
+#endif
