@@ -1,0 +1,220 @@
+// Display tests' tools: the shown main window at a chosen client size, pixels read back from it.
+#include "tests/win32/display_harness.h"
+
+#include <math.h>
+
+#include "view/paint_memory.h"
+
+COLORREF Capture::at(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return CLR_INVALID;
+    return pixels[static_cast<size_t>(y) * width + x];
+}
+
+int Capture::count(const RECT &area, COLORREF colour) const
+{
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            n += x >= 0 && y >= 0 && x < width && y < height && at(x, y) == colour;
+    return n;
+}
+
+int Capture::countOther(const RECT &area, COLORREF colour) const
+{
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            n += x >= 0 && y >= 0 && x < width && y < height && at(x, y) != colour;
+    return n;
+}
+
+namespace {
+
+// Reads a 32-bit top-down copy of a surface into COLORREF values.
+std::vector<COLORREF> readPixels(HDC source, int width, int height)
+{
+    std::vector<COLORREF> pixels(static_cast<size_t>(width) * height);
+    if (width <= 0 || height <= 0)
+        return pixels;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *bits = nullptr;
+    HDC memory = CreateCompatibleDC(source);
+    HBITMAP image = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+    HGDIOBJ previous = SelectObject(memory, image);
+    BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
+    GdiFlush();
+    const unsigned char *bytes = static_cast<const unsigned char *>(bits);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = RGB(bytes[4 * i + 2], bytes[4 * i + 1], bytes[4 * i]);
+    SelectObject(memory, previous);
+    DeleteObject(image);
+    DeleteDC(memory);
+    return pixels;
+}
+
+}  // namespace
+
+Capture captureClient(HWND window)
+{
+    Capture capture;
+    RECT client;
+    GetClientRect(window, &client);
+    capture.width = client.right;
+    capture.height = client.bottom;
+    HDC surface = GetDC(window);
+    capture.pixels = readPixels(surface, capture.width, capture.height);
+    ReleaseDC(window, surface);
+    return capture;
+}
+
+Drawing::Drawing(int w, int h, COLORREF background) : width(w), height(h)
+{
+    HDC screen = GetDC(NULL);
+    surface = CreateCompatibleDC(screen);
+    image = CreateCompatibleBitmap(screen, w, h);
+    ReleaseDC(NULL, screen);
+    previous = SelectObject(surface, image);
+    HBRUSH brush = CreateSolidBrush(background);
+    RECT all = {0, 0, w, h};
+    FillRect(surface, &all, brush);
+    DeleteObject(brush);
+}
+
+Drawing::~Drawing()
+{
+    SelectObject(surface, previous);
+    DeleteObject(image);
+    DeleteDC(surface);
+}
+
+COLORREF Drawing::at(int x, int y) const
+{
+    return GetPixel(surface, x, y);
+}
+
+int mismatches(const Capture &capture, int left, int top, const Drawing &drawing)
+{
+    return mismatches(capture, left, top, drawing, drawing.width, drawing.height);
+}
+
+int mismatches(const Capture &capture, int left, int top, const Drawing &drawing, int width, int height)
+{
+    std::vector<COLORREF> drawn = readPixels(drawing.surface, drawing.width, drawing.height);
+    int n = 0;
+    for (int y = 0; y < height && y < drawing.height; ++y)
+        for (int x = 0; x < width && x < drawing.width; ++x)
+            n += capture.at(left + x, top + y) != drawn[static_cast<size_t>(y) * drawing.width + x];
+    return n;
+}
+
+SIZE extentOfFont(const char *face, int height, int weight)
+{
+    HDC surface = CreateCompatibleDC(NULL);
+    HFONT font = CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_DONTCARE, face);
+    HGDIOBJ previous = SelectObject(surface, font);
+    SIZE extent = {0, 0};
+    GetTextExtentPoint32A(surface, "FF", 2, &extent);
+    SelectObject(surface, previous);
+    DeleteObject(font);
+    DeleteDC(surface);
+    return extent;
+}
+
+FittedFont fittedFontFor(int textAreaWidth)
+{
+    int height = static_cast<int>(floor(textAreaWidth / 29.75));
+    return {height < 10 ? "Small Fonts" : "ＭＳ ゴシック", height};
+}
+
+void DisplayFixture::SetUp()
+{
+    AppFixture::SetUp();
+    // Each test is a fresh start of the program, paint memory included.
+    paintMemory = PaintMemory{};
+    ASSERT_EQ(createApp(""), 1);
+    ShowWindow(appState.mainWindow, SW_SHOW);
+    setClientSize(801, 601);
+}
+
+void DisplayFixture::TearDown()
+{
+    for (auto it = changedColours.rbegin(); it != changedColours.rend(); ++it)
+        SetSysColors(1, &it->first, &it->second);
+    AppFixture::TearDown();
+}
+
+void DisplayFixture::setClientSize(int width, int height)
+{
+    HWND window = appState.mainWindow;
+    // The menu bar can wrap at some widths: correct by what the client area turned out to be.
+    RECT outer;
+    RECT client;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        GetWindowRect(window, &outer);
+        GetClientRect(window, &client);
+        int w = outer.right - outer.left + width - client.right;
+        int h = outer.bottom - outer.top + height - client.bottom;
+        SetWindowPos(window, NULL, 0, 0, w, h, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        GetClientRect(window, &client);
+        if (client.right == width && client.bottom == height)
+            break;
+    }
+    UpdateWindow(window);
+    ASSERT_EQ(client.right, width);
+    ASSERT_EQ(client.bottom, height);
+}
+
+void DisplayFixture::loadPath(int which, const std::string &path)
+{
+    ASSERT_EQ(appState.panes[which].load(appState.mainWindow, path.c_str()), 1) << path;
+    appState.panes[0].scroll.reset();
+    appState.panes[1].scroll.reset();
+    appState.compare();
+}
+
+void DisplayFixture::loadPane(int which, const std::string &name, const std::string &bytes)
+{
+    loadPath(which, folder.file(name, bytes));
+}
+
+void DisplayFixture::setSysColour(int element, COLORREF colour)
+{
+    changedColours.push_back({element, GetSysColor(element)});
+    SetSysColors(1, &element, &colour);
+}
+
+void DisplayFixture::smear(COLORREF colour)
+{
+    HDC surface = GetDC(appState.mainWindow);
+    RECT client;
+    GetClientRect(appState.mainWindow, &client);
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(surface, &client, brush);
+    DeleteObject(brush);
+    ReleaseDC(appState.mainWindow, surface);
+    GdiFlush();
+}
+
+RECT DisplayFixture::paneRect(int which) const
+{
+    RECT rects[2];
+    appState.splitClient(&rects[0], &rects[1]);
+    return rects[which];
+}
+
+std::string patternBytes(size_t count, int seed)
+{
+    std::string bytes(count, '\0');
+    for (size_t i = 0; i < count; ++i)
+        bytes[i] = static_cast<char>((i * 37 + seed * 11 + (i >> 8)) & 0xFF);
+    return bytes;
+}

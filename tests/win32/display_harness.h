@@ -1,0 +1,77 @@
+// Display tests' tools: the shown main window at a chosen client size, pixels read back from it.
+#ifndef PELMORA_TESTS_WIN32_DISPLAY_HARNESS_H
+#define PELMORA_TESTS_WIN32_DISPLAY_HARNESS_H
+
+#include "tests/win32/harness.h"
+
+#include <string>
+#include <vector>
+
+// What the window shows, copied from its surface after the paint.
+struct Capture {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+
+    COLORREF at(int x, int y) const;
+    // Pixels of the colour inside a rectangle (clipped to the capture).
+    int count(const RECT &area, COLORREF colour) const;
+    // Pixels inside a rectangle that are not the colour.
+    int countOther(const RECT &area, COLORREF colour) const;
+};
+
+Capture captureClient(HWND window);
+
+// A small image drawn by the test itself, to compare with what the window shows.
+struct Drawing {
+    HDC surface;
+    HBITMAP image;
+    HGDIOBJ previous;
+    int width;
+    int height;
+
+    Drawing(int width, int height, COLORREF background);
+    ~Drawing();
+    Drawing(const Drawing &) = delete;
+    Drawing &operator=(const Drawing &) = delete;
+    COLORREF at(int x, int y) const;
+};
+
+// Pixels of the capture at (left, top) that differ from the drawing, over the drawing's size or
+// over its top-left width x height pixels.
+int mismatches(const Capture &capture, int left, int top, const Drawing &drawing);
+int mismatches(const Capture &capture, int left, int top, const Drawing &drawing, int width, int height);
+
+// The "FF" extent of a font made by name and height (pixels, as CreateFontA takes it).
+SIZE extentOfFont(const char *face, int height, int weight = 0);
+
+// The grid font's face and pixel height while characters are fitted to the width.
+struct FittedFont {
+    const char *face;
+    int height;
+};
+FittedFont fittedFontFor(int textAreaWidth);
+
+struct DisplayFixture : AppFixture {
+    TestFolder folder{"display"};
+    std::vector<std::pair<int, COLORREF>> changedColours;
+
+    void SetUp() override;
+    void TearDown() override;
+    // Sizes the shown window so that its client area is width x height.
+    void setClientSize(int width, int height);
+    // Loads a file as a content change does: load, both bars reset, compare.
+    void loadPane(int which, const std::string &name, const std::string &bytes);
+    void loadPath(int which, const std::string &path);
+    void setSysColour(int element, COLORREF colour);
+    // Paints the whole client area one colour, straight onto the window, bars included.
+    void smear(COLORREF colour);
+    RECT paneRect(int which) const;
+};
+
+// Byte k of a test file: a pattern whose neighbours differ.
+std::string patternBytes(size_t count, int seed);
+
+const COLORREF magenta = RGB(255, 0, 255);
+
+#endif
