@@ -298,6 +298,59 @@ TEST_F(PaintTest, CellsFromTheTextAreaEdgeOnAreNotDrawn)
         EXPECT_EQ(cellMismatches(shot, g, row, 0, appState.panes[0].data[row * 16], GetSysColor(COLOR_WINDOW)), 0);
 }
 
+TEST_F(PaintTest, AViewPastTwoGiBPaintsTheLastBytes)
+{
+    // Sparse but for its last 4096 bytes; indices of the rows in view pass 2^31.
+    const uint32_t size = 0x80000000u + 1000;
+    const uint32_t tailStart = size - 4096;
+    std::string tail = patternBytes(4096, 9);
+    std::string path = folder.path + "\\big.bin";
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER at;
+    at.QuadPart = tailStart;
+    SetFilePointerEx(file, at, NULL, FILE_BEGIN);
+    DWORD written = 0;
+    WriteFile(file, tail.data(), 4096, &written, NULL);
+    CloseHandle(file);
+    ASSERT_EQ(written, 4096u);
+
+    appState.drawBackground = 0;
+    loadPath(0, path);
+    repaint();
+    HWND bar = appState.panes[0].scroll.hwnd;
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_POS;
+    info.nPos = 0x7FFFFFFF;  // the control holds it at the last view
+    SetScrollInfo(bar, SB_CTL, &info, TRUE);
+    repaint();
+
+    const Pane &pane = appState.panes[0];
+    const int rows = pane.visibleRows;
+    const int64_t rowCount = (static_cast<int64_t>(size) + 15) / 16;
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step == 0 ? "at the end" : "one line up");
+        int first = pane.scroll.firstVisibleRow(rows);
+        ASSERT_EQ(first, rowCount - rows - step);
+        Capture shot = captureClient(appState.mainWindow);
+        Grid g = gridOf(0);
+        for (int row : {0, rows / 2, rows - 1}) {
+            for (int column = 0; column < 16; ++column) {
+                int64_t index = (static_cast<int64_t>(first) + row) * 16 + column;
+                if (index >= size)
+                    continue;
+                unsigned char byte = static_cast<unsigned char>(tail[static_cast<size_t>(index - tailStart)]);
+                EXPECT_EQ(cellMismatches(shot, g, row, column, byte, GetSysColor(COLOR_WINDOW)), 0)
+                    << "byte " << index;
+            }
+        }
+        SendMessageA(appState.mainWindow, WM_VSCROLL, SB_LINEUP, reinterpret_cast<LPARAM>(bar));
+    }
+    appState.panes[0].clear();
+    DeleteFileA(path.c_str());
+}
+
 TEST_F(PaintTest, EveryDrawingObjectOfAPaintIsReleasedInThatPaint)
 {
     loadPane(0, "a.bin", patternBytes(5000, 5));

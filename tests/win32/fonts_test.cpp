@@ -1,0 +1,132 @@
+// Fonts by point size or pixels, and pane measuring from the fonts the display creates.
+#include "tests/win32/display_harness.h"
+
+#include <math.h>
+
+#include "view/drawing.h"
+
+namespace {
+
+LOGFONTA logFontOf(HFONT font)
+{
+    LOGFONTA described = {};
+    GetObjectA(font, sizeof(described), &described);
+    return described;
+}
+
+TEST(FontTest, PointSizesBecomeCharacterHeightsAtTheSurfacesPhysicalResolution)
+{
+    HDC surface = CreateCompatibleDC(NULL);
+    double ppi = GetDeviceCaps(surface, VERTRES) * 25.4 / GetDeviceCaps(surface, VERTSIZE);
+    ASSERT_NEAR(ppi, 96.0, 0.3) << "the prefix's display is the one the heights below assume";
+    struct Case {
+        int size;
+        int exact;
+        int weight;
+        LONG height;
+    };
+    const Case cases[] = {
+        {90, 0, 0, -12}, {100, 0, 900, -13}, {120, 0, 0, -16}, {-90, 0, 0, -12},
+        {12, 1, 0, 12},  {-7, 1, 900, -7},   {0, 1, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << (c.exact ? " pixels" : " tenths of a point"));
+        HFONT font = createPointFont(surface, "ＭＳ ゴシック", c.size, c.exact, c.weight);
+        ASSERT_NE(font, nullptr);
+        LOGFONTA made = logFontOf(font);
+        EXPECT_EQ(made.lfHeight, c.height);
+        EXPECT_EQ(made.lfWidth, 0);
+        EXPECT_EQ(made.lfWeight, c.weight);
+        EXPECT_EQ(made.lfItalic | made.lfUnderline | made.lfStrikeOut, 0);
+        EXPECT_EQ(made.lfCharSet, DEFAULT_CHARSET);
+        EXPECT_EQ(made.lfPitchAndFamily, FIXED_PITCH | FF_DONTCARE);
+        EXPECT_STREQ(made.lfFaceName, "ＭＳ ゴシック");
+        deleteDrawingObject(font);
+    }
+    DeleteDC(surface);
+}
+
+using MeasureTest = DisplayFixture;
+
+// The "FF" extent of a font as the display creates it.
+SIZE extentOfPointFont(const char *face, int size, int exact, int weight)
+{
+    HDC surface = CreateCompatibleDC(NULL);
+    HFONT font = createPointFont(surface, face, size, exact, weight);
+    HGDIOBJ previous = SelectObject(surface, font);
+    SIZE extent;
+    GetTextExtentPoint32A(surface, "FF", 2, &extent);
+    SelectObject(surface, previous);
+    deleteDrawingObject(font);
+    DeleteDC(surface);
+    return extent;
+}
+
+TEST_F(MeasureTest, BandsAreaAndRowsComeFromTheHeaderAndGridFonts)
+{
+    appState.requestRepaint(2, 1);
+    int header = extentOfPointFont("ＭＳ Ｐゴシック", 100, 0, 900).cy;
+    for (int which = 0; which < 2; ++which) {
+        SCOPED_TRACE(which + 1);
+        const Pane &pane = appState.panes[which];
+        RECT r = paneRect(which);
+        EXPECT_EQ(pane.headerHeight, 2 * header);
+        EXPECT_EQ(pane.scroll.left, r.left);
+        EXPECT_EQ(pane.scroll.top, r.top + 2 * header);
+        EXPECT_EQ(pane.scroll.right, r.right);
+        EXPECT_EQ(pane.scroll.bottom, r.bottom);
+        EXPECT_EQ(pane.textArea.left, r.left);
+        EXPECT_EQ(pane.textArea.top, r.top + 2 * header);
+        EXPECT_EQ(pane.textArea.right, r.right - pane.scroll.width);
+        EXPECT_EQ(pane.textArea.bottom, r.bottom);
+        FittedFont fitted = fittedFontFor(pane.textArea.right - pane.textArea.left);
+        int cy = extentOfFont(fitted.face, fitted.height).cy;
+        int height = pane.textArea.bottom - pane.textArea.top;
+        EXPECT_EQ(pane.visibleRows, static_cast<int>(floor((height + 5.0) / (cy + 5))));
+        EXPECT_EQ(pane.overflows, 0) << "an empty pane fits";
+    }
+    // Exactly a screenful of rows fits; one byte more overflows.
+    int rows = appState.panes[0].visibleRows;
+    loadPane(0, "full.bin", std::string(static_cast<size_t>(rows) * 16, 'f'));
+    loadPane(1, "more.bin", std::string(static_cast<size_t>(rows) * 16 + 1, 'm'));
+    appState.requestRepaint(2, 1);
+    EXPECT_EQ(appState.panes[0].overflows, 0);
+    EXPECT_EQ(appState.panes[1].overflows, 1);
+}
+
+// The distance between the left edges of the first two boxes of pane 1's first row: where the
+// background gives way to a box or its digits.
+int measuredPitch(const Capture &shot, const Pane &pane)
+{
+    int y = pane.textArea.top + 2;
+    std::vector<int> starts;
+    for (int x = 1; x < pane.textArea.right && starts.size() < 2; ++x)
+        if (shot.at(x, y) != GetSysColor(COLOR_WINDOW) && shot.at(x - 1, y) == GetSysColor(COLOR_WINDOW))
+            starts.push_back(x);
+    return starts.size() == 2 ? starts[1] - starts[0] : -1;
+}
+
+TEST_F(MeasureTest, FittingTakesSmallFontsBelowTenPixels)
+{
+    loadPane(0, "a.bin", std::string(32, 'a'));
+    loadPane(1, "b.bin", std::string(32, 'b'));
+    int small = static_cast<int>(extentOfFont("Small Fonts", 9).cx * 1.7);
+    int gothic = static_cast<int>(extentOfFont("ＭＳ ゴシック", 10).cx * 1.7);
+    ASSERT_NE(small, gothic) << "the two faces must be told apart by their pitch";
+    struct Case {
+        int clientWidth;
+        int textWidth;
+        int pitch;
+    };
+    for (const Case &c : {Case{2 * (297 + 17), 297, small}, Case{2 * (298 + 17), 298, gothic}}) {
+        SCOPED_TRACE(c.textWidth);
+        setClientSize(c.clientWidth, 400);
+        appState.requestRepaint(2, 1);
+        const Pane &pane = appState.panes[0];
+        ASSERT_EQ(pane.scroll.width, 17);
+        ASSERT_EQ(pane.textArea.right - pane.textArea.left, c.textWidth);
+        EXPECT_EQ(measuredPitch(captureClient(appState.mainWindow), pane), c.pitch);
+    }
+}
+
+}  // namespace
