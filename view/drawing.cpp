@@ -27,9 +27,9 @@ HFONT createPointFont(HDC surface, const char *faceName, int size, int exact, in
                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_DONTCARE, faceName));
 }
 
-HFONT createFontFrom(HDC surface, const FontSpec &spec)
+HFONT createFontFrom(HDC surface, const FontRequest &request)
 {
-    return createPointFont(surface, spec.face, spec.size, spec.exact, spec.weight);
+    return createPointFont(surface, request.face, request.size, request.exact, request.weight);
 }
 
 void fillSolid(HDC surface, const RECT &rect, COLORREF colour)

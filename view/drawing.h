@@ -10,7 +10,7 @@
 // A new font owned by the caller: size in tenths of a point (exact 0, converted with the
 // surface's physical resolution) or in pixels (exact 1).
 HFONT createPointFont(HDC surface, const char *faceName, int size, int exact, int weight);
-HFONT createFontFrom(HDC surface, const FontSpec &spec);
+HFONT createFontFrom(HDC surface, const FontRequest &request);
 
 void fillSolid(HDC surface, const RECT &rect, COLORREF colour);
 

@@ -36,13 +36,13 @@ int fittedGridHeight(int textAreaWidth)
     return static_cast<int>(floor(textAreaWidth / 29.75));
 }
 
-FontSpec headerFontSpec(int fontFace, int fontSize, int fitToWidth)
+FontRequest headerFontRequest(int fontFace, int fontSize, int fitToWidth)
 {
     return {fontFace == 1 ? minchoProportional : gothicProportional, fitToWidth != 0 ? 100 : fontSize, 0,
             heavyWeight};
 }
 
-FontSpec gridFontSpec(int fontFace, int fontSize, int fitToWidth, int textAreaWidth)
+FontRequest gridFontRequest(int fontFace, int fontSize, int fitToWidth, int textAreaWidth)
 {
     const char *face = fontFace == 1 ? minchoFixed : gothicFixed;
     if (fitToWidth == 0)
@@ -51,7 +51,7 @@ FontSpec gridFontSpec(int fontFace, int fontSize, int fitToWidth, int textAreaWi
     return {height < 10 ? smallFonts : face, height, 1, 0};
 }
 
-FontSpec numeralFontSpec(int textAreaHeight)
+FontRequest numeralFontRequest(int textAreaHeight)
 {
     return {gothicFixed, textAreaHeight / 3, 1, 0};
 }

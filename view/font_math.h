@@ -11,7 +11,7 @@ float pixelsPerInch(int verticalPixels, int verticalMillimetres, int logicalPixe
 int pointFontHeight(int tenthsOfPoint, float ppi);
 
 // What createPointFont is given for one font.
-struct FontSpec {
+struct FontRequest {
     const char *face;
     int size;    // tenths of a point when exact is 0, else pixels
     int exact;
@@ -22,8 +22,8 @@ struct FontSpec {
 int fittedGridHeight(int textAreaWidth);
 
 // Face codes other than 1 use the Gothic faces.
-FontSpec headerFontSpec(int fontFace, int fontSize, int fitToWidth);
-FontSpec gridFontSpec(int fontFace, int fontSize, int fitToWidth, int textAreaWidth);
-FontSpec numeralFontSpec(int textAreaHeight);
+FontRequest headerFontRequest(int fontFace, int fontSize, int fitToWidth);
+FontRequest gridFontRequest(int fontFace, int fontSize, int fitToWidth, int textAreaWidth);
+FontRequest numeralFontRequest(int textAreaHeight);
 
 #endif

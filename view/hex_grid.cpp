@@ -14,7 +14,7 @@ void Pane::paintHexGrid(HDC surface, int fontFace, int fontSize, int bytesPerRow
                         COLORREF diffColour, COLORREF sameColour, int fitToWidth) const
 {
     SetTextColor(surface, GetSysColor(COLOR_WINDOWTEXT));
-    HFONT font = createFontFrom(surface, gridFontSpec(fontFace, fontSize, fitToWidth, textArea.right - textArea.left));
+    HFONT font = createFontFrom(surface, gridFontRequest(fontFace, fontSize, fitToWidth, textArea.right - textArea.left));
     HGDIOBJ previous = SelectObject(surface, font);
     SIZE ff = extentOfFF(surface);
     GridMetrics grid = gridMetrics(ff.cx, ff.cy, rowGap);

@@ -6,9 +6,9 @@
 
 namespace {
 
-SIZE measureWith(HDC surface, const FontSpec &spec)
+SIZE measureWith(HDC surface, const FontRequest &request)
 {
-    HFONT font = createFontFrom(surface, spec);
+    HFONT font = createFontFrom(surface, request);
     HGDIOBJ previous = SelectObject(surface, font);
     SIZE extent = extentOfFF(surface);
     SelectObject(surface, previous);
@@ -21,7 +21,7 @@ SIZE measureWith(HDC surface, const FontSpec &spec)
 void Pane::measure(HDC surface, int fontFace, int fontSize, const RECT &paneRect, int bytesPerRow, int rowGap,
                    int fitToWidth)
 {
-    SIZE header = measureWith(surface, headerFontSpec(fontFace, fontSize, fitToWidth));
+    SIZE header = measureWith(surface, headerFontRequest(fontFace, fontSize, fitToWidth));
     PaneBands bands = placeBands(toRect(paneRect), header.cy, scroll.width);
     headerHeight = bands.headerHeight;
     textArea = toRECT(bands.textArea);
@@ -30,7 +30,7 @@ void Pane::measure(HDC surface, int fontFace, int fontSize, const RECT &paneRect
     scroll.right = bands.barRect.right;
     scroll.bottom = bands.barRect.bottom;
 
-    SIZE grid = measureWith(surface, gridFontSpec(fontFace, fontSize, fitToWidth, textArea.right - textArea.left));
+    SIZE grid = measureWith(surface, gridFontRequest(fontFace, fontSize, fitToWidth, textArea.right - textArea.left));
     visibleRows = rowsThatFit(textArea.bottom - textArea.top, grid.cy, rowGap);
     overflows = contentOverflows(size, bytesPerRow, visibleRows);
 }

@@ -95,7 +95,7 @@ TEST(GridFont, FittedInPixelsOrSizedInPoints)
     for (const GridCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "face " << c.fontFace << ", size " << c.fontSize << ", fit "
                                         << c.fitToWidth << ", width " << c.width);
-        FontSpec font = gridFontSpec(c.fontFace, c.fontSize, c.fitToWidth, c.width);
+        FontRequest font = gridFontRequest(c.fontFace, c.fontSize, c.fitToWidth, c.width);
         EXPECT_STREQ(font.face, c.face);
         EXPECT_EQ(font.size, c.size);
         EXPECT_EQ(font.exact, c.exact);
@@ -122,7 +122,7 @@ TEST(HeaderFont, HeavyProportionalFaceTenPointsWhenFitting)
     for (const HeaderCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "face " << c.fontFace << ", size " << c.fontSize << ", fit "
                                         << c.fitToWidth);
-        FontSpec font = headerFontSpec(c.fontFace, c.fontSize, c.fitToWidth);
+        FontRequest font = headerFontRequest(c.fontFace, c.fontSize, c.fitToWidth);
         EXPECT_STREQ(font.face, c.face);
         EXPECT_EQ(font.size, c.size);
         EXPECT_EQ(font.exact, 0);
@@ -135,7 +135,7 @@ TEST(NumeralFont, GothicAtAThirdOfTheTextAreaTruncatedTowardZero)
     const int cases[][2] = {{584, 194}, {574, 191}, {2, 0}, {0, 0}, {-7, -2}, {-20, -6}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c[0]);
-        FontSpec font = numeralFontSpec(c[0]);
+        FontRequest font = numeralFontRequest(c[0]);
         EXPECT_STREQ(font.face, gothicFixed);
         EXPECT_EQ(font.size, c[1]);
         EXPECT_EQ(font.exact, 1);

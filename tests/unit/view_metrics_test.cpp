@@ -25,7 +25,7 @@ TEST(PaneMetrics, WorkedExample)
     EXPECT_EQ(bands.textArea, (Rect{0, 26, 384, 600}));
 
     const int width = bands.textArea.right - bands.textArea.left;
-    FontSpec grid = gridFontSpec(0, 90, 1, width);
+    FontRequest grid = gridFontRequest(0, 90, 1, width);
     EXPECT_STREQ(grid.face, "ＭＳ ゴシック");
     EXPECT_EQ(grid.size, 12);
     EXPECT_EQ(grid.exact, 1);
