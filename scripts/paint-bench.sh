@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Times full paints and linked line-down scrolls of Pelmora's window under Wine, 1 KiB pair against
+# 1 GiB pair, and prints each figure beside its target. A measurement: exits 0 whether targets are met.
+set -uo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+source scripts/xvfb.sh
+
+data="$root/build/bench-data"
+out="$root/build/bench"
+bigSize=$((1 << 30))
+smallSize=1024
+scatteredDiffs=4096
+
+bash scripts/build.sh win >/dev/null || { echo "paint-bench: the Windows build failed" >&2; exit 1; }
+mkdir -p "$out" "$data"
+benchExe="$root/build/win/bin/pelmora_paint_bench.exe"
+small1="$data/paint-small-1.bin"
+small2="$data/paint-small-2.bin"
+big1="$data/paint-big-1.bin"
+big2="$data/paint-big-2.bin"
+
+prefix="$root/build/wine-paint-bench"
+cleanup() {
+  # Only this benchmark's own wineserver, never the one of another prefix.
+  [ "${WINEPREFIX:-}" = "$prefix" ] && { timeout 20 wineserver -k >/dev/null 2>&1 || true; }
+  stop_private_display
+  rm -f "$small1" "$small2" "$big1" "$big2"
+  rmdir "$data" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+WINEPREFIX="$root/build/wine-template" bash scripts/wine-prefix.sh || exit 1
+export WINEPREFIX="$prefix"
+rm -rf "$WINEPREFIX"
+cp -a "$root/build/wine-template" "$WINEPREFIX"
+source scripts/wine-env.sh
+# Wine keeps a window's outer size within the screen, so on start_private_display's 1280x1024
+# screen the client area under the caption and menu stays short of 1024 rows: the same private
+# display, larger (stop_private_display stops it).
+start_large_display() {
+  local fdfile number
+  fdfile="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1920x1200x24 -noreset -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+  PELMORA_XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$fdfile" ] && break
+    sleep 0.1
+  done
+  number="$(head -n1 "$fdfile")"
+  rm -f "$fdfile"
+  [ -n "$number" ] || { echo "paint-bench: the virtual display did not start" >&2; return 1; }
+  export DISPLAY=":$number"
+}
+start_large_display || exit 1
+
+now() { date +%s.%N; }
+started="$(now)"
+
+# Each pair is equal but for scattered single bytes, so that both colours show. The large content
+# is a seeded random block of a size that is not a power of two, repeated: quick to write.
+python3 - "$small1" "$small2" "$big1" "$big2" "$smallSize" "$bigSize" "$scatteredDiffs" <<'EOF' || exit 1
+import os, random, sys
+small1, small2, big1, big2 = sys.argv[1:5]
+small, size, scattered = int(sys.argv[5]), int(sys.argv[6]), int(sys.argv[7])
+
+def differ(path, at_list, original):
+    fd = os.open(path, os.O_WRONLY)
+    for at in at_list:
+        os.pwrite(fd, bytes([original(at) ^ 0xA5]), at)
+    os.close(fd)
+
+block = random.Random(1).randbytes(small)
+for name in (small1, small2):
+    with open(name, "wb") as f:
+        f.write(block)
+differ(small2, random.Random(2).sample(range(small), 16), lambda at: block[at])
+
+chunk = 16 << 20
+period = chunk + 4099
+pattern = random.Random(3).randbytes(period)
+pattern = memoryview(pattern + pattern)
+for name in (big1, big2):
+    with open(name, "wb") as f:
+        at = 0
+        while at < size:
+            n = min(chunk, size - at)
+            f.write(pattern[at % period:at % period + n])
+            at += n
+differ(big2, random.Random(4).sample(range(size), scattered), lambda at: pattern[at % period])
+EOF
+# Written back and read once, so that the loads read from the page cache and no write-back runs
+# during the timings.
+sync "$small1" "$small2" "$big1" "$big2"
+cat "$big1" "$big2" >/dev/null
+generated="$(now)"
+
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+# The wineserver and Wine's background services start first, with their output away from the
+# pipe below, which they would otherwise hold open.
+timeout 20 wineserver -p 120 </dev/null >/dev/null 2>&1
+timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1
+
+timeout -k 5 150 wine "$benchExe" \
+  "$(winpath "$small1")" "$(winpath "$small2")" "$(winpath "$big1")" "$(winpath "$big2")" \
+  </dev/null 2>&1 | tr -d '\r' >"$out/paint.txt"
+status=${PIPESTATUS[0]}
+
+echo "Window: Pelmora's main window with a client area of 1280x1024 in a private 1920x1200 Xvfb display."
+echo "Files: a 1 KiB pair and a 1 GiB pair, each equal but for scattered bytes, read warm."
+echo "Times are wall clock in ms per call of requestRepaint(2, 1) (invalidate_paint:"
+echo "InvalidateRect + UpdateWindow; scroll_line_down: one WM_VSCROLL SB_LINEDOWN on pane 1's"
+echo "linked bar, from the top), median of many runs after a few warm-up runs."
+echo
+cat "$out/paint.txt"
+if [ "$status" -ne 0 ]; then
+  echo
+  echo "paint-bench: the benchmark ended with status $status (124: timed out); figures may be missing"
+fi
+finished="$(now)"
+awk -v a="$started" -v b="$generated" -v c="$finished" \
+  'BEGIN { printf "\ndata generation %.1f s, whole run after the build %.1f s\n", b - a, c - a }'
+exit 0
