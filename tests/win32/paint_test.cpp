@@ -149,7 +149,8 @@ TEST_F(PaintTest, TheRuleClosesAPaneOnlyWhenItHoldsBytes)
 }
 
 // The header band the test expects: the band colour, the icon, and the title in the header font.
-void drawExpectedHeader(Drawing &band, const Pane &pane, int fitToWidth, int fontSize, const char *title)
+void drawExpectedHeader(Drawing &band, const Pane &pane, int fitToWidth, int fontSize, const char *title,
+                        bool shorten = true)
 {
     HDC probe = CreateCompatibleDC(NULL);
     SIZE initial;
@@ -163,6 +164,8 @@ void drawExpectedHeader(Drawing &band, const Pane &pane, int fitToWidth, int fon
         text.left += 19;
         ellipsis = DT_PATH_ELLIPSIS;
     }
+    if (!shorten)
+        ellipsis = 0;
     HFONT font = createPointFont(band.surface, "ＭＳ Ｐゴシック", fitToWidth ? 100 : fontSize, 0, 900);
     HGDIOBJ previous = SelectObject(band.surface, font);
     SetTextColor(band.surface, GetSysColor(COLOR_WINDOWTEXT));
@@ -177,7 +180,7 @@ TEST_F(PaintTest, HeadersShowIconAndShortPathOrThatThePaneIsEmpty)
     std::string path = folder.file("a-rather-long-file-name-for-the-header.bin", "abc");
     loadPath(0, path);
     std::string title1 = "①" + shortPathOf(path);
-    for (int width : {801, 240}) {
+    for (int width : {801, 240, 160}) {
         SCOPED_TRACE(width);
         setClientSize(width, 400);
         repaint();
@@ -192,8 +195,15 @@ TEST_F(PaintTest, HeadersShowIconAndShortPathOrThatThePaneIsEmpty)
                 << "the band carries a title";
         }
     }
+    // At the narrowest both titles were too long for their panes.
+    for (int which = 0; which < 2; ++which) {
+        const Pane &pane = appState.panes[which];
+        Drawing whole(paneRect(which).right - paneRect(which).left, pane.headerHeight, GetSysColor(COLOR_BTNFACE));
+        drawExpectedHeader(whole, pane, 1, 90, which == 0 ? title1.c_str() : "②データ未設定", false);
+        EXPECT_NE(mismatches(captureClient(appState.mainWindow), paneRect(which).left, 0, whole), 0);
+    }
     // The path gives way in its middle, the empty title at its end: the two differ in a narrow pane.
-    Drawing asEnd(120, appState.panes[1].headerHeight, GetSysColor(COLOR_BTNFACE));
+    Drawing asEnd(paneRect(0).right, appState.panes[1].headerHeight, GetSysColor(COLOR_BTNFACE));
     Pane asEmpty = appState.panes[0];
     asEmpty.path = emptyPath;
     drawExpectedHeader(asEnd, asEmpty, 1, 90, title1.c_str());
