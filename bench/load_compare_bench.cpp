@@ -5,18 +5,9 @@
 
 #include "app/app_state.h"
 #include "bench/pair_timings.h"
+#include "bench/bench_clock.h"
 
 namespace {
-
-double secondsNow()
-{
-    static LARGE_INTEGER frequency = {};
-    if (frequency.QuadPart == 0)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 // A refused load shows a message box, which would hang a console run: check the file first.
 bool readable(const char *path)

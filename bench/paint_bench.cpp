@@ -11,6 +11,7 @@
 
 #include "app/app_state.h"
 #include "app/command_ids.h"
+#include "bench/bench_clock.h"
 
 namespace {
 
@@ -27,16 +28,6 @@ const int barRedraws = 60;
 const double frameBudgetMs = 16.0;
 // A paint draws only the rows in view, so the file's size must not show in its cost.
 const double sizeRatioTarget = 1.1;
-
-double secondsNow()
-{
-    static LARGE_INTEGER frequency = {};
-    if (frequency.QuadPart == 0)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 struct Figures {
     double median, min, p90;

@@ -35,24 +35,9 @@ export WINEPREFIX="$prefix"
 rm -rf "$WINEPREFIX"
 cp -a "$root/build/wine-template" "$WINEPREFIX"
 source scripts/wine-env.sh
-# Wine keeps a window's outer size within the screen, so on start_private_display's 1280x1024
-# screen the client area under the caption and menu stays short of 1024 rows: the same private
-# display, larger (stop_private_display stops it).
-start_large_display() {
-  local fdfile number
-  fdfile="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1920x1200x24 -noreset -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
-  PELMORA_XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$fdfile" ] && break
-    sleep 0.1
-  done
-  number="$(head -n1 "$fdfile")"
-  rm -f "$fdfile"
-  [ -n "$number" ] || { echo "paint-bench: the virtual display did not start" >&2; return 1; }
-  export DISPLAY=":$number"
-}
-start_large_display || exit 1
+# Wine keeps a window's outer size within the screen: on a 1280x1024 screen the client area
+# under the caption and menu would stay short of 1024 rows.
+start_private_display 1920x1200x24 || exit 1
 
 now() { date +%s.%N; }
 started="$(now)"

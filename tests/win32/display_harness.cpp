@@ -3,6 +3,7 @@
 
 #include <math.h>
 
+#include "view/drawing.h"
 #include "view/paint_memory.h"
 
 COLORREF Capture::at(int x, int y) const
@@ -115,16 +116,36 @@ int mismatches(const Capture &capture, int left, int top, const Drawing &drawing
     return n;
 }
 
+namespace {
+
+SIZE extentIn(HDC surface, HFONT font)
+{
+    HGDIOBJ previous = SelectObject(surface, font);
+    SIZE extent = {0, 0};
+    GetTextExtentPoint32A(surface, "FF", 2, &extent);
+    SelectObject(surface, previous);
+    return extent;
+}
+
+}  // namespace
+
 SIZE extentOfFont(const char *face, int height, int weight)
 {
     HDC surface = CreateCompatibleDC(NULL);
     HFONT font = CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_DONTCARE, face);
-    HGDIOBJ previous = SelectObject(surface, font);
-    SIZE extent = {0, 0};
-    GetTextExtentPoint32A(surface, "FF", 2, &extent);
-    SelectObject(surface, previous);
+    SIZE extent = extentIn(surface, font);
     DeleteObject(font);
+    DeleteDC(surface);
+    return extent;
+}
+
+SIZE extentOfPointFont(const char *face, int size, int exact, int weight)
+{
+    HDC surface = CreateCompatibleDC(NULL);
+    HFONT font = createPointFont(surface, face, size, exact, weight);
+    SIZE extent = extentIn(surface, font);
+    deleteDrawingObject(font);
     DeleteDC(surface);
     return extent;
 }

@@ -42,8 +42,10 @@ struct Drawing {
 int mismatches(const Capture &capture, int left, int top, const Drawing &drawing);
 int mismatches(const Capture &capture, int left, int top, const Drawing &drawing, int width, int height);
 
-// The "FF" extent of a font made by name and height (pixels, as CreateFontA takes it).
+// The "FF" extent of a font made by name and height (pixels, as CreateFontA takes it), and of
+// one made as the display makes its fonts (tenths of a point, or pixels with exact 1).
 SIZE extentOfFont(const char *face, int height, int weight = 0);
+SIZE extentOfPointFont(const char *face, int size, int exact, int weight);
 
 // The grid font's face and pixel height while characters are fitted to the width.
 struct FittedFont {

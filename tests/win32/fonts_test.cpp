@@ -48,20 +48,6 @@ TEST(FontTest, PointSizesBecomeCharacterHeightsAtTheSurfacesPhysicalResolution)
 
 using MeasureTest = DisplayFixture;
 
-// The "FF" extent of a font as the display creates it.
-SIZE extentOfPointFont(const char *face, int size, int exact, int weight)
-{
-    HDC surface = CreateCompatibleDC(NULL);
-    HFONT font = createPointFont(surface, face, size, exact, weight);
-    HGDIOBJ previous = SelectObject(surface, font);
-    SIZE extent;
-    GetTextExtentPoint32A(surface, "FF", 2, &extent);
-    SelectObject(surface, previous);
-    deleteDrawingObject(font);
-    DeleteDC(surface);
-    return extent;
-}
-
 TEST_F(MeasureTest, BandsAreaAndRowsComeFromTheHeaderAndGridFonts)
 {
     appState.requestRepaint(2, 1);

@@ -245,6 +245,15 @@ std::string shortPathOf(const std::string &path)
     return buffer;
 }
 
+SCROLLINFO barState(HWND bar)
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    GetScrollInfo(bar, SB_CTL, &info);
+    return info;
+}
+
 std::string programPath()
 {
     char self[MAX_PATH] = "";

@@ -65,6 +65,8 @@ struct TestFolder {
 };
 
 std::string shortPathOf(const std::string &path);
+// Everything a scroll-bar control holds (SIF_ALL).
+SCROLLINFO barState(HWND bar);
 std::string programPath();  // Pelmora.exe beside the test program
 
 extern const char openFailureText[];

@@ -31,14 +31,7 @@ struct PaintTest : DisplayFixture {
             g.height = appState.fontSize;
             g.exact = 0;
         }
-        HDC surface = CreateCompatibleDC(NULL);
-        HFONT font = createPointFont(surface, g.face, g.height, g.exact, 0);
-        HGDIOBJ previous = SelectObject(surface, font);
-        SIZE ff;
-        GetTextExtentPoint32A(surface, "FF", 2, &ff);
-        SelectObject(surface, previous);
-        deleteDrawingObject(font);
-        DeleteDC(surface);
+        SIZE ff = extentOfPointFont(g.face, g.height, g.exact, 0);
         g.cx = ff.cx;
         g.cy = ff.cy;
         g.x0 = r.left + ff.cx / 2;

@@ -5,15 +5,6 @@
 
 namespace {
 
-SCROLLINFO barState(HWND bar)
-{
-    SCROLLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_ALL;
-    GetScrollInfo(bar, SB_CTL, &info);
-    return info;
-}
-
 // A bar's window rectangle in the main window's client coordinates.
 RECT barPlace(const PaneScrollBar &bar)
 {

@@ -5,15 +5,6 @@
 
 namespace {
 
-SCROLLINFO barState(HWND bar)
-{
-    SCROLLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_ALL;
-    GetScrollInfo(bar, SB_CTL, &info);
-    return info;
-}
-
 void setPosition(HWND bar, int position)
 {
     SCROLLINFO info = {};

@@ -8,15 +8,6 @@ namespace {
 
 using StartupTest = AppFixture;
 
-SCROLLINFO scrollState(HWND bar)
-{
-    SCROLLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_ALL;
-    GetScrollInfo(bar, SB_CTL, &info);
-    return info;
-}
-
 void expectEmptyPane(const Pane &pane, int index)
 {
     EXPECT_EQ(pane.index, index);
@@ -86,7 +77,7 @@ TEST_F(StartupTest, WithoutCommandLineEverythingHasItsDefault)
         EXPECT_TRUE(GetWindowLongA(bar.hwnd, GWL_STYLE) & SBS_VERT);
         EXPECT_EQ(bar.width, GetSystemMetrics(SM_CXVSCROLL));
         EXPECT_EQ(bar.leads, 0);
-        SCROLLINFO info = scrollState(bar.hwnd);
+        SCROLLINFO info = barState(bar.hwnd);
         EXPECT_EQ(info.nMin, 0);
         EXPECT_EQ(info.nMax, 0);
         EXPECT_EQ(info.nPage, 0u);
