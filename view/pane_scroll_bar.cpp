@@ -43,11 +43,14 @@ void PaneScrollBar::updateRange(uint32_t size, int bytesPerRow, int visibleRows)
     SetWindowPos(hwnd, NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW);
 }
 
-int PaneScrollBar::firstVisibleRow(int visibleRows) const
+// The position counts rows from the bar's own first position, not from this pane's rows in view:
+// the two agree on a bar ranged for this pane, and only the first keeps linked panes level when
+// the follower has another number of rows in view than the leader whose range it carries.
+int PaneScrollBar::firstVisibleRow(int) const
 {
     SCROLLINFO info = {};
     info.cbSize = sizeof(info);
-    info.fMask = SIF_POS;
+    info.fMask = SIF_RANGE | SIF_POS;
     GetScrollInfo(hwnd, SB_CTL, &info);
-    return firstRowOf(info.nPos, visibleRows);
+    return firstRowOf(info.nPos, info.nMin);
 }

@@ -19,6 +19,7 @@ struct PaneScrollBar {
     void reset();
     // Places the bar in its rectangle and ranges it for the content, keeping the first row.
     void updateRange(uint32_t size, int bytesPerRow, int visibleRows);
+    // The first row to paint; the rows in view are those of the pane the bar belongs to.
     int firstVisibleRow(int visibleRows) const;
 };
 

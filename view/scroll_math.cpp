@@ -51,9 +51,9 @@ ScrollValues clampScroll(ScrollValues v)
     return v;
 }
 
-int firstRowOf(int nPos, int visibleRows)
+int firstRowOf(int nPos, int nMin)
 {
-    int64_t row = static_cast<int64_t>(nPos) - visibleRows;
+    int64_t row = static_cast<int64_t>(nPos) - nMin;
     return row >= 0 ? saturate(row) : 0;
 }
 

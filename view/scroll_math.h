@@ -28,8 +28,11 @@ ScrollRange rangeFor(uint32_t size, int bytesPerRow, int visibleRows, unsigned o
 // position within nMin .. nMax - max(nPage - 1, 0). A range with nMin above nMax becomes 0 .. 0.
 ScrollValues clampScroll(ScrollValues values);
 
-// The first row painted for a bar position.
-int firstRowOf(int nPos, int visibleRows);
+// The first row painted for a bar position: the rows from the bar's first position (nMin) to its
+// position. A bar ranged for its own pane has nMin = its rows in view; a bar that follows takes the
+// leader's range, and measuring from that range's nMin keeps both panes on the same first row
+// even where their rows in view differ by one (panes of unequal halves).
+int firstRowOf(int nPos, int nMin);
 
 // One scroll request (the low word of WM_VSCROLL's wParam) on a bar's state: whether it acts,
 // and the position it writes (before the control's clamp).

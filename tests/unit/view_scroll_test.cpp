@@ -142,7 +142,7 @@ TEST(ClampScroll, PageWithinRangeAndPositionWithinAllowedPositions)
     }
 }
 
-TEST(FirstRowOf, PositionLessRowsInViewNeverNegative)
+TEST(FirstRowOf, PositionLessTheBarsFirstPositionNeverNegative)
 {
     // 17 bytes, one row in view: positions 1 and 2 show rows 0 and 1.
     EXPECT_EQ(firstRowOf(1, 1), 0);

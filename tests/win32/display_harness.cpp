@@ -161,6 +161,9 @@ void DisplayFixture::SetUp()
     AppFixture::SetUp();
     // Each test is a fresh start of the program, paint memory included.
     paintMemory = PaintMemory{};
+    // The pointer stays wherever an earlier test left it; over a bar it would make the bar
+    // redraw itself on its own.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     ASSERT_EQ(createApp(""), 1);
     ShowWindow(appState.mainWindow, SW_SHOW);
     setClientSize(801, 601);

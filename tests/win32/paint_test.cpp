@@ -354,6 +354,67 @@ TEST_F(PaintTest, AViewPastTwoGiBPaintsTheLastBytes)
     DeleteFileA(path.c_str());
 }
 
+// Linked panes of unequal halves: the follower carries the leader's range, and both grids start
+// at the row the shared position names, also right after a resize.
+TEST_F(PaintTest, LinkedPanesShowTheSameRowsWhateverTheirRowsInView)
+{
+    appState.layout = 1;
+    appState.drawBackground = 0;
+    loadPane(0, "top.bin", patternBytes(16000, 10));
+    loadPane(1, "bottom.bin", patternBytes(16000, 11));  // equal sizes: pane 2 leads
+    int height = 0;
+    for (int h = 401; h < 481 && height == 0; h += 2) {
+        setClientSize(801, h);
+        if (appState.panes[1].visibleRows > appState.panes[0].visibleRows)
+            height = h;
+    }
+    ASSERT_NE(height, 0) << "no height gives the lower pane more rows";
+    const Pane &one = appState.panes[0], &two = appState.panes[1];
+    HWND bar1 = one.scroll.hwnd, bar2 = two.scroll.hwnd;
+    EXPECT_EQ(barState(bar1).nMin, two.visibleRows) << "pane 2's bar is the source";
+    EXPECT_EQ(barState(bar2).nMin, two.visibleRows);
+
+    auto expectRow = [&](int row, const char *when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(one.scroll.firstVisibleRow(one.visibleRows), row);
+        EXPECT_EQ(two.scroll.firstVisibleRow(two.visibleRows), row);
+        Capture shot = captureClient(appState.mainWindow);
+        for (int which = 0; which < 2; ++which) {
+            const Pane &pane = appState.panes[which];
+            Grid g = gridOf(which);
+            for (int column : {0, 15}) {
+                int i = row * 16 + column;
+                EXPECT_EQ(cellMismatches(shot, g, 0, column, pane.data[i], boxOf(pane.marks[i])), 0)
+                    << "pane " << which + 1 << " column " << column;
+            }
+        }
+    };
+    repaint();
+    expectRow(0, "at the top");
+    SendMessageA(appState.mainWindow, WM_VSCROLL, SB_PAGEDOWN, reinterpret_cast<LPARAM>(bar1));
+    expectRow(two.visibleRows, "a page down");
+    SendMessageA(appState.mainWindow, WM_VSCROLL, SB_LINEUP, reinterpret_cast<LPARAM>(bar1));
+    expectRow(two.visibleRows - 1, "a line up");
+    // At the last view a smaller font must show earlier rows: the grids follow the bars as the
+    // same paint ranges them.
+    appState.fitToWidth = 0;
+    appState.fontSize = 120;
+    repaint();
+    for (HWND bar : {bar1, bar2}) {
+        SCROLLINFO info = barState(bar);
+        info.fMask = SIF_POS;
+        info.nPos = info.nMax;
+        SetScrollInfo(bar, SB_CTL, &info, TRUE);
+    }
+    repaint();
+    expectRow(1000 - two.visibleRows, "at the last view");
+    int rowsBefore = two.visibleRows;
+    appState.fontSize = 90;
+    repaint();
+    ASSERT_GT(two.visibleRows, rowsBefore);
+    expectRow(1000 - two.visibleRows, "at the last view in a smaller font");
+}
+
 TEST_F(PaintTest, EveryDrawingObjectOfAPaintIsReleasedInThatPaint)
 {
     loadPane(0, "a.bin", patternBytes(5000, 5));

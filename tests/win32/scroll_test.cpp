@@ -67,7 +67,7 @@ TEST_F(ScrollTest, RangesFollowTheContentAndTheRowsInView)
         EXPECT_EQ(s.nMax, c.nMax);
         EXPECT_EQ(s.nPage, c.nPage);
         EXPECT_EQ(s.nPos, c.empty ? 0 : c.rows) << "a fresh range starts at the first row";
-        EXPECT_EQ(bar.firstVisibleRow(c.rows), c.rows < 0 ? -c.rows : 0) << "the position less the rows in view";
+        EXPECT_EQ(bar.firstVisibleRow(c.rows), 0) << "every fresh range, and an empty bar, start at row 0";
         EXPECT_EQ(IsWindowEnabled(bar.hwnd) != 0, !c.empty) << "an empty bar is shown disabled";
         EXPECT_TRUE(IsWindowVisible(bar.hwnd));
         RECT place;
@@ -214,6 +214,23 @@ TEST_F(ScrollTest, WithOnePaneLoadedOrUnlinkedBarsABarMovesItsPaneAlone)
     EXPECT_TRUE(untouched(shot, 0));
     EXPECT_TRUE(repainted(shot, 1));
     EXPECT_NE(barState(bar2()).nMax, barState(bar1()).nMax) << "each bar has its own range";
+}
+
+TEST_F(ScrollTest, AScrollRepaintsThePaneButLeavesTheBarsArea)
+{
+    // With this link value and one pane loaded the paint ranges no bar, so the bar's area shows
+    // only what the repaint request itself reaches.
+    loadPane(0, "long.bin", patternBytes(16000, 5));
+    appState.requestRepaint(2, 1);
+    appState.scrollUnlinked = 5;
+    smear(magenta);
+    scroll(SB_LINEDOWN, bar1());
+    Capture shot = captureClient(appState.mainWindow);
+    EXPECT_TRUE(repainted(shot, 0));
+    RECT bar;
+    GetWindowRect(bar1(), &bar);
+    MapWindowPoints(NULL, appState.mainWindow, reinterpret_cast<POINT *>(&bar), 2);
+    EXPECT_EQ(shot.countOther(bar, magenta), 0);
 }
 
 TEST_F(ScrollTest, AnotherLinkValueCopiesPositionsButNotRanges)
