@@ -2,6 +2,7 @@
 #include "tests/win32/display_harness.h"
 
 #include <math.h>
+#include <stdio.h>
 
 #include "view/drawing.h"
 #include "view/paint_memory.h"
@@ -228,11 +229,62 @@ void DisplayFixture::smear(COLORREF colour)
     GdiFlush();
 }
 
-RECT DisplayFixture::paneRect(int which) const
+RECT paneRectOf(int which)
 {
     RECT rects[2];
     appState.splitClient(&rects[0], &rects[1]);
     return rects[which];
+}
+
+RECT DisplayFixture::paneRect(int which) const
+{
+    return paneRectOf(which);
+}
+
+Grid gridOf(int which)
+{
+    const Pane &pane = appState.panes[which];
+    RECT r = paneRectOf(which);
+    Grid g = {};
+    if (appState.fitToWidth) {
+        FittedFont f = fittedFontFor(pane.textArea.right - pane.textArea.left);
+        g.face = f.face;
+        g.height = f.height;
+        g.exact = 1;
+    } else {
+        g.face = "ＭＳ ゴシック";
+        g.height = appState.fontSize;
+        g.exact = 0;
+    }
+    SIZE ff = extentOfPointFont(g.face, g.height, g.exact, 0);
+    g.cx = ff.cx;
+    g.cy = ff.cy;
+    g.x0 = r.left + ff.cx / 2;
+    g.y0 = r.top + pane.headerHeight;
+    g.pitch = static_cast<int>(ff.cx * 1.7);
+    g.rowHeight = ff.cy + appState.rowGap;
+    return g;
+}
+
+int cellMismatches(const Capture &shot, const Grid &g, int row, int column, unsigned char byte, COLORREF box)
+{
+    Drawing cell(g.cx, g.cy, box);
+    HFONT font = createPointFont(cell.surface, g.face, g.height, g.exact, 0);
+    HGDIOBJ previous = SelectObject(cell.surface, font);
+    SetTextColor(cell.surface, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkMode(cell.surface, TRANSPARENT);
+    char digits[4];
+    snprintf(digits, sizeof(digits), "%02X", byte);
+    RECT all = {0, 0, g.cx, g.cy};
+    DrawTextA(cell.surface, digits, 2, &all, DT_NOCLIP);
+    SelectObject(cell.surface, previous);
+    deleteDrawingObject(font);
+    return mismatches(shot, g.x0 + column * g.pitch, g.y0 + row * g.rowHeight, cell);
+}
+
+COLORREF boxOf(unsigned char mark)
+{
+    return mark == 1 ? appState.diffColour : mark == 2 ? appState.sameColour : GetSysColor(COLOR_WINDOW);
 }
 
 std::string patternBytes(size_t count, int seed)

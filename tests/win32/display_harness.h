@@ -54,6 +54,22 @@ struct FittedFont {
 };
 FittedFont fittedFontFor(int textAreaWidth);
 
+// A pane's rectangle from the current split.
+RECT paneRectOf(int which);
+
+// The hex grid of a pane as the test works it out from the pane's measured text area.
+struct Grid {
+    const char *face;
+    int height;  // as the display gives it to createPointFont
+    int exact;
+    int x0, y0, cx, cy, pitch, rowHeight;
+};
+Grid gridOf(int which);
+// Pixels of one cell that differ from two digits drawn by the test on the expected box.
+int cellMismatches(const Capture &shot, const Grid &g, int row, int column, unsigned char byte, COLORREF box);
+// The box colour of a mark; the window colour for bytes not compared.
+COLORREF boxOf(unsigned char mark);
+
 struct DisplayFixture : AppFixture {
     TestFolder folder{"display"};
     std::vector<std::pair<int, COLORREF>> changedColours;

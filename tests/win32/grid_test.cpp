@@ -1,0 +1,222 @@
+// The hex grids: every byte in its cell on the box of its mark, cut rows, wide files, linked panes.
+#include "tests/win32/display_harness.h"
+
+namespace {
+
+struct GridTest : DisplayFixture {
+    void repaint() { appState.requestRepaint(2, 1); }
+};
+
+TEST_F(GridTest, EveryByteSitsInItsCellOnTheBoxOfItsMark)
+{
+    appState.drawBackground = 0;
+    std::string a = patternBytes(40, 1);
+    a[3] = '\x0A';
+    a[4] = '\xFF';
+    std::string b = a.substr(0, 35);
+    for (int at : {0, 5, 17, 33})
+        b[at] = static_cast<char>(b[at] ^ 0x5A);
+    loadPane(0, "a.bin", a);
+    loadPane(1, "b.bin", b);
+    repaint();
+    Capture shot = captureClient(appState.mainWindow);
+
+    for (int which = 0; which < 2; ++which) {
+        SCOPED_TRACE(which == 0 ? "pane 1" : "pane 2");
+        const Pane &pane = appState.panes[which];
+        Grid g = gridOf(which);
+        ASSERT_GT(g.pitch, g.cx);
+        for (uint32_t i = 0; i < pane.size; ++i) {
+            int row = static_cast<int>(i / 16), column = static_cast<int>(i % 16);
+            EXPECT_EQ(cellMismatches(shot, g, row, column, pane.data[i], boxOf(pane.marks[i])), 0)
+                << "byte " << i << " mark " << int(pane.marks[i]);
+            // Between this cell and the next only the pane's background shows.
+            RECT gap = {g.x0 + column * g.pitch + g.cx, g.y0 + row * g.rowHeight, g.x0 + (column + 1) * g.pitch,
+                        g.y0 + row * g.rowHeight + g.rowHeight};
+            EXPECT_EQ(shot.countOther(gap, GetSysColor(COLOR_WINDOW)), 0) << "after byte " << i;
+        }
+        // Nothing after the last byte.
+        RECT rest = {g.x0 + static_cast<int>(pane.size % 16) * g.pitch, g.y0 + static_cast<int>(pane.size / 16) * g.rowHeight,
+                     pane.textArea.right, pane.textArea.bottom - 1};
+        EXPECT_EQ(shot.countOther(rest, GetSysColor(COLOR_WINDOW)), 0);
+    }
+    EXPECT_EQ(appState.panes[0].marks[36], 0) << "the longer file's tail is not compared";
+}
+
+TEST_F(GridTest, OnePaneAloneShowsItsDigitsWithoutBoxes)
+{
+    appState.drawBackground = 0;
+    loadPane(0, "alone.bin", patternBytes(17, 2));
+    repaint();
+    Capture shot = captureClient(appState.mainWindow);
+    Grid g = gridOf(0);
+    const Pane &pane = appState.panes[0];
+    for (uint32_t i = 0; i < 17; ++i)
+        EXPECT_EQ(cellMismatches(shot, g, static_cast<int>(i / 16), static_cast<int>(i % 16), pane.data[i],
+                                 GetSysColor(COLOR_WINDOW)),
+                  0)
+            << "byte " << i;
+    EXPECT_EQ(shot.count(pane.textArea, appState.diffColour) + shot.count(pane.textArea, appState.sameColour), 0);
+}
+
+TEST_F(GridTest, TheExtraRowIsCutAtTheTextAreaBottom)
+{
+    // Stacked: what pane 1 drew below its bottom would land on pane 2's header band.
+    appState.layout = 1;
+    appState.drawBackground = 0;
+    loadPane(0, "top.bin", std::string(4096, 'a'));
+    loadPane(1, "bottom.bin", std::string(4096, 'b'));
+    int cut = -1;
+    Grid g = {};
+    for (int height = 600; height < 660 && cut < 0; ++height) {
+        setClientSize(801, height);
+        repaint();
+        g = gridOf(0);
+        int extraTop = g.y0 + appState.panes[0].visibleRows * g.rowHeight;
+        int bottom = appState.panes[0].textArea.bottom;
+        if (bottom - extraTop >= 4 && bottom - extraTop < g.cy - 2)
+            cut = extraTop;
+    }
+    ASSERT_GE(cut, 0) << "no height cuts the extra row";
+    Capture shot = captureClient(appState.mainWindow);
+    int bottom = appState.panes[0].textArea.bottom;
+    RECT shown = {g.x0, cut, g.x0 + g.cx, bottom - 1};
+    EXPECT_GT(shot.count(shown, appState.diffColour), 0) << "the extra row shows its top";
+    RECT spill = {g.x0, bottom, g.x0 + g.cx, bottom + g.cy};
+    EXPECT_EQ(shot.count(spill, appState.diffColour), 0) << "nothing below the text area";
+}
+
+TEST_F(GridTest, CellsFromTheTextAreaEdgeOnAreNotDrawn)
+{
+    appState.drawBackground = 0;
+    appState.fitToWidth = 0;
+    appState.fontSize = 120;
+    setClientSize(500, 400);
+    loadPane(0, "wide.bin", patternBytes(200, 4));
+    repaint();
+    Capture shot = captureClient(appState.mainWindow);
+    Grid g = gridOf(0);
+    ASSERT_GT(g.x0 + 15 * g.pitch, appState.panes[0].textArea.right) << "the pane must be too narrow";
+    // Pane 2 is empty: any ink below its header came from pane 1's skipped cells.
+    const Pane &two = appState.panes[1];
+    EXPECT_EQ(shot.countOther(two.textArea, GetSysColor(COLOR_WINDOW)), 0);
+    // Each row still starts with the byte sixteen further on.
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(cellMismatches(shot, g, row, 0, appState.panes[0].data[row * 16], GetSysColor(COLOR_WINDOW)), 0);
+}
+
+TEST_F(GridTest, AViewPastTwoGiBPaintsTheLastBytes)
+{
+    // Sparse but for its last 4096 bytes; indices of the rows in view pass 2^31.
+    const uint32_t size = 0x80000000u + 1000;
+    const uint32_t tailStart = size - 4096;
+    std::string tail = patternBytes(4096, 9);
+    std::string path = folder.path + "\\big.bin";
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER at;
+    at.QuadPart = tailStart;
+    SetFilePointerEx(file, at, NULL, FILE_BEGIN);
+    DWORD written = 0;
+    WriteFile(file, tail.data(), 4096, &written, NULL);
+    CloseHandle(file);
+    ASSERT_EQ(written, 4096u);
+
+    appState.drawBackground = 0;
+    loadPath(0, path);
+    repaint();
+    HWND bar = appState.panes[0].scroll.hwnd;
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_POS;
+    info.nPos = 0x7FFFFFFF;  // the control holds it at the last view
+    SetScrollInfo(bar, SB_CTL, &info, TRUE);
+    repaint();
+
+    const Pane &pane = appState.panes[0];
+    const int rows = pane.visibleRows;
+    const int64_t rowCount = (static_cast<int64_t>(size) + 15) / 16;
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step == 0 ? "at the end" : "one line up");
+        int first = pane.scroll.firstVisibleRow(rows);
+        ASSERT_EQ(first, rowCount - rows - step);
+        Capture shot = captureClient(appState.mainWindow);
+        Grid g = gridOf(0);
+        for (int row : {0, rows / 2, rows - 1}) {
+            for (int column = 0; column < 16; ++column) {
+                int64_t index = (static_cast<int64_t>(first) + row) * 16 + column;
+                if (index >= size)
+                    continue;
+                unsigned char byte = static_cast<unsigned char>(tail[static_cast<size_t>(index - tailStart)]);
+                EXPECT_EQ(cellMismatches(shot, g, row, column, byte, GetSysColor(COLOR_WINDOW)), 0)
+                    << "byte " << index;
+            }
+        }
+        SendMessageA(appState.mainWindow, WM_VSCROLL, SB_LINEUP, reinterpret_cast<LPARAM>(bar));
+    }
+    appState.panes[0].clear();
+    DeleteFileA(path.c_str());
+}
+
+// Linked panes of unequal halves: the follower carries the leader's range, and both grids start
+// at the row the shared position names, also right after a resize.
+TEST_F(GridTest, LinkedPanesShowTheSameRowsWhateverTheirRowsInView)
+{
+    appState.layout = 1;
+    appState.drawBackground = 0;
+    loadPane(0, "top.bin", patternBytes(16000, 10));
+    loadPane(1, "bottom.bin", patternBytes(16000, 11));  // equal sizes: pane 2 leads
+    int height = 0;
+    for (int h = 401; h < 481 && height == 0; h += 2) {
+        setClientSize(801, h);
+        if (appState.panes[1].visibleRows > appState.panes[0].visibleRows)
+            height = h;
+    }
+    ASSERT_NE(height, 0) << "no height gives the lower pane more rows";
+    const Pane &one = appState.panes[0], &two = appState.panes[1];
+    HWND bar1 = one.scroll.hwnd, bar2 = two.scroll.hwnd;
+    EXPECT_EQ(barState(bar1).nMin, two.visibleRows) << "pane 2's bar is the source";
+    EXPECT_EQ(barState(bar2).nMin, two.visibleRows);
+
+    auto expectRow = [&](int row, const char *when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(one.scroll.firstVisibleRow(one.visibleRows), row);
+        EXPECT_EQ(two.scroll.firstVisibleRow(two.visibleRows), row);
+        Capture shot = captureClient(appState.mainWindow);
+        for (int which = 0; which < 2; ++which) {
+            const Pane &pane = appState.panes[which];
+            Grid g = gridOf(which);
+            for (int column : {0, 15}) {
+                int i = row * 16 + column;
+                EXPECT_EQ(cellMismatches(shot, g, 0, column, pane.data[i], boxOf(pane.marks[i])), 0)
+                    << "pane " << which + 1 << " column " << column;
+            }
+        }
+    };
+    repaint();
+    expectRow(0, "at the top");
+    SendMessageA(appState.mainWindow, WM_VSCROLL, SB_PAGEDOWN, reinterpret_cast<LPARAM>(bar1));
+    expectRow(two.visibleRows, "a page down");
+    SendMessageA(appState.mainWindow, WM_VSCROLL, SB_LINEUP, reinterpret_cast<LPARAM>(bar1));
+    expectRow(two.visibleRows - 1, "a line up");
+    // At the last view a smaller font must show earlier rows: the grids follow the bars as the
+    // same paint ranges them.
+    appState.fitToWidth = 0;
+    appState.fontSize = 120;
+    repaint();
+    for (HWND bar : {bar1, bar2}) {
+        SCROLLINFO info = barState(bar);
+        info.fMask = SIF_POS;
+        info.nPos = info.nMax;
+        SetScrollInfo(bar, SB_CTL, &info, TRUE);
+    }
+    repaint();
+    expectRow(1000 - two.visibleRows, "at the last view");
+    int rowsBefore = two.visibleRows;
+    appState.fontSize = 90;
+    repaint();
+    ASSERT_GT(two.visibleRows, rowsBefore);
+    expectRow(1000 - two.visibleRows, "at the last view in a smaller font");
+}
+
+}  // namespace
