@@ -122,15 +122,6 @@ bool loadPair(const char *first, const char *second)
     return true;
 }
 
-SCROLLINFO scrollOf(HWND bar)
-{
-    SCROLLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_ALL;
-    GetScrollInfo(bar, SB_CTL, &info);
-    return info;
-}
-
 // Sizes the window so that its client area is exactly the wanted one: the menu bar may wrap or
 // the frame differ from what AdjustWindowRectEx assumes, so the result is measured and corrected.
 bool sizeClient()
@@ -219,21 +210,22 @@ int main(int argc, char **argv)
     printf("client width=%d height=%d\n", clientWidth, clientHeight);
 
     std::vector<double> smallPaints, bigPaints, smallInvalidated, bigInvalidated;
+    // One round of one pair: load it, time both kinds of paint, describe it the first time.
+    auto timePair = [](int round, const char *name, const char *first, const char *second,
+                       std::vector<double> &paints, std::vector<double> &invalidated) {
+        if (!loadPair(first, second))
+            return false;
+        timeRuns(paints, paintRunsPerRound, true, requestedPaint);
+        timeRuns(invalidated, invalidateRunsPerRound, true, invalidatedPaint);
+        if (round == 0)
+            printf("%s pair rows_in_view pane1=%d pane2=%d bytes=%u diffs=%u\n", name, appState.panes[0].visibleRows,
+                   appState.panes[1].visibleRows, appState.panes[0].size, appState.diffCount);
+        return true;
+    };
     for (int round = 0; round < rounds; ++round) {
-        if (!loadPair(argv[1], argv[2]))
+        if (!timePair(round, "small", argv[1], argv[2], smallPaints, smallInvalidated) ||
+            !timePair(round, "big", argv[3], argv[4], bigPaints, bigInvalidated))
             return finish(1);
-        timeRuns(smallPaints, paintRunsPerRound, true, requestedPaint);
-        timeRuns(smallInvalidated, invalidateRunsPerRound, true, invalidatedPaint);
-        if (round == 0)
-            printf("small pair rows_in_view pane1=%d pane2=%d bytes=%u diffs=%u\n", appState.panes[0].visibleRows,
-                   appState.panes[1].visibleRows, appState.panes[0].size, appState.diffCount);
-        if (!loadPair(argv[3], argv[4]))
-            return finish(1);
-        timeRuns(bigPaints, paintRunsPerRound, true, requestedPaint);
-        timeRuns(bigInvalidated, invalidateRunsPerRound, true, invalidatedPaint);
-        if (round == 0)
-            printf("big pair rows_in_view pane1=%d pane2=%d bytes=%u diffs=%u\n", appState.panes[0].visibleRows,
-                   appState.panes[1].visibleRows, appState.panes[0].size, appState.diffCount);
     }
     Figures small = figuresOf(smallPaints);
     Figures big = figuresOf(bigPaints);
@@ -246,7 +238,7 @@ int main(int argc, char **argv)
     // follows and both panes repaint.
     HWND bar1 = appState.panes[0].scroll.hwnd;
     HWND bar2 = appState.panes[1].scroll.hwnd;
-    int topPos = scrollOf(bar1).nPos;
+    int topPos = readScrollInfo(bar1, SIF_ALL).nPos;
     std::vector<double> scrollTimes;
     timeRuns(scrollTimes, scrollSteps, true, [bar1] {
         SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), reinterpret_cast<LPARAM>(bar1));
@@ -254,14 +246,14 @@ int main(int argc, char **argv)
     Figures scroll = figuresOf(scrollTimes);
     printFigures("scroll_line_down", "big", scroll);
     int steps = warmUps + scrollSteps;
-    int moved1 = scrollOf(bar1).nPos - topPos;
-    int moved2 = scrollOf(bar2).nPos - topPos;
+    int moved1 = readScrollInfo(bar1, SIF_ALL).nPos - topPos;
+    int moved2 = readScrollInfo(bar2, SIF_ALL).nPos - topPos;
     printf("scroll_moved pane1=%d pane2=%d steps=%d first_row=%d\n", moved1, moved2, steps,
            appState.panes[0].scroll.firstVisibleRow(appState.panes[0].visibleRows));
 
     // Both bars at their last position (the control holds nPos at nMax - nPage + 1): the last rows.
     for (HWND bar : {bar1, bar2}) {
-        SCROLLINFO info = scrollOf(bar);
+        SCROLLINFO info = readScrollInfo(bar, SIF_ALL);
         info.fMask = SIF_POS;
         info.nPos = info.nMax;
         SetScrollInfo(bar, SB_CTL, &info, TRUE);
@@ -278,7 +270,7 @@ int main(int argc, char **argv)
     // and a scroll step each redraw the bars several times.
     std::vector<double> barTimes;
     timeRuns(barTimes, barRedraws, false, [bar2] {
-        SCROLLINFO info = scrollOf(bar2);
+        SCROLLINFO info = readScrollInfo(bar2, SIF_ALL);
         info.fMask = SIF_POS;
         SetScrollInfo(bar2, SB_CTL, &info, TRUE);
     });

@@ -3,6 +3,15 @@
 
 #include "view/scroll_math.h"
 
+SCROLLINFO readScrollInfo(HWND bar, UINT mask)
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = mask;
+    GetScrollInfo(bar, SB_CTL, &info);
+    return info;
+}
+
 int PaneScrollBar::create(HWND parent, HINSTANCE instance)
 {
     hwnd = CreateWindowExA(0, "SCROLLBAR", NULL, WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_LEFTALIGN,
@@ -26,10 +35,7 @@ void PaneScrollBar::reset()
 void PaneScrollBar::updateRange(uint32_t size, int bytesPerRow, int visibleRows)
 {
     MoveWindow(hwnd, right - width, top, width, bottom - top, TRUE);
-    SCROLLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    GetScrollInfo(hwnd, SB_CTL, &info);
+    SCROLLINFO info = readScrollInfo(hwnd, SIF_RANGE | SIF_PAGE | SIF_POS);
     ScrollRange range = rangeFor(size, bytesPerRow, visibleRows, info.nPage, info.nPos);
     if (range.empty) {
         reset();
@@ -48,9 +54,6 @@ void PaneScrollBar::updateRange(uint32_t size, int bytesPerRow, int visibleRows)
 // the follower has another number of rows in view than the leader whose range it carries.
 int PaneScrollBar::firstVisibleRow(int) const
 {
-    SCROLLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_RANGE | SIF_POS;
-    GetScrollInfo(hwnd, SB_CTL, &info);
+    SCROLLINFO info = readScrollInfo(hwnd, SIF_RANGE | SIF_POS);
     return firstRowOf(info.nPos, info.nMin);
 }

@@ -5,6 +5,9 @@
 #include <windows.h>
 #include <stdint.h>
 
+// The members of a bar control's state that the mask names.
+SCROLLINFO readScrollInfo(HWND bar, UINT mask);
+
 struct PaneScrollBar {
     HWND hwnd;
     int width;  // system width of a vertical bar, taken at creation

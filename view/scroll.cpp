@@ -3,19 +3,6 @@
 
 #include "view/scroll_math.h"
 
-namespace {
-
-SCROLLINFO readScroll(HWND bar, UINT mask)
-{
-    SCROLLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = mask;
-    GetScrollInfo(bar, SB_CTL, &info);
-    return info;
-}
-
-}  // namespace
-
 int AppState::paneOfScrollBar(HWND bar) const
 {
     return bar == panes[0].scroll.hwnd ? 0 : 1;
@@ -34,7 +21,7 @@ void AppState::copyLeadingScroll(UINT mask)
         !panes[1].hasContent())
         return;
     int source = panes[0].size > panes[1].size ? 0 : 1;
-    SCROLLINFO info = readScroll(panes[source].scroll.hwnd, mask);
+    SCROLLINFO info = readScrollInfo(panes[source].scroll.hwnd, mask);
     SetScrollInfo(panes[1 - source].scroll.hwnd, SB_CTL, &info, TRUE);
 }
 
@@ -44,14 +31,14 @@ int AppState::followScroll(HWND bar)
         !panes[1].hasContent())
         return 0;
     int source = bar == panes[0].scroll.hwnd ? 0 : 1;
-    SCROLLINFO info = readScroll(panes[source].scroll.hwnd, SIF_POS);
+    SCROLLINFO info = readScrollInfo(panes[source].scroll.hwnd, SIF_POS);
     SetScrollInfo(panes[1 - source].scroll.hwnd, SB_CTL, &info, TRUE);
     return 1;
 }
 
 void AppState::onVScroll(int code, HWND bar)
 {
-    SCROLLINFO info = readScroll(bar, SIF_ALL);
+    SCROLLINFO info = readScrollInfo(bar, SIF_ALL);
     ScrollValues state = {info.nMin, info.nMax, info.nPage, info.nPos, info.nTrackPos};
     ScrollStep step = scrollStep(code, state);
     if (!step.acts)

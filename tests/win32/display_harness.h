@@ -85,6 +85,8 @@ struct DisplayFixture : AppFixture {
     // Paints the whole client area one colour, straight onto the window, bars included.
     void smear(COLORREF colour);
     RECT paneRect(int which) const;
+    // Both panes with their bars, as a content or option change asks for.
+    void repaint() { appState.requestRepaint(2, 1); }
 };
 
 // Byte k of a test file: a pattern whose neighbours differ.

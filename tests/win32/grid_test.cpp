@@ -3,9 +3,7 @@
 
 namespace {
 
-struct GridTest : DisplayFixture {
-    void repaint() { appState.requestRepaint(2, 1); }
-};
+using GridTest = DisplayFixture;
 
 TEST_F(GridTest, EveryByteSitsInItsCellOnTheBoxOfItsMark)
 {

@@ -247,11 +247,7 @@ std::string shortPathOf(const std::string &path)
 
 SCROLLINFO barState(HWND bar)
 {
-    SCROLLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_ALL;
-    GetScrollInfo(bar, SB_CTL, &info);
-    return info;
+    return readScrollInfo(bar, SIF_ALL);
 }
 
 std::string programPath()

@@ -5,9 +5,7 @@
 
 namespace {
 
-struct PaintTest : DisplayFixture {
-    void repaint() { appState.requestRepaint(2, 1); }
-};
+using PaintTest = DisplayFixture;
 
 TEST_F(PaintTest, TheRuleClosesAPaneOnlyWhenItHoldsBytes)
 {
