@@ -17,6 +17,15 @@ struct RecentFiles {
     std::vector<RecentEntry> entries;
 
     void init();
+    // Frees slot 0: the entries before an equal path, or all of them, move down one place.
+    void makeRoom(const std::string &path);
+    // Puts the path at the head; an equal entry moves there instead of being repeated. Taken by
+    // value, so a path that is one of the entries' own survives the shift.
+    void add(std::string path);
 };
+
+// The text of a recent item: "&" and the slot number from 1, a blank, the path unescaped, so
+// an ampersand in the path marks the next character as a mnemonic.
+std::string recentItemText(int slot, const std::string &path);
 
 #endif

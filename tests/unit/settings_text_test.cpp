@@ -1,0 +1,164 @@
+// The settings text: lines, numbers, whole files read with their faults, and the text of a save.
+#include "settings/settings_text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A file holding exactly these bytes, read from its start.
+struct TextFile {
+    FILE *file;
+    explicit TextFile(const std::string &bytes) : file(tmpfile())
+    {
+        fwrite(bytes.data(), 1, bytes.size(), file);
+        rewind(file);
+    }
+    ~TextFile() { fclose(file); }
+};
+
+const StoredOptions defaults = {0, 0, 90, 65280, 10526880, 0, 1, 1};
+
+struct Loaded {
+    std::vector<std::string> paths;  // newest first
+    StoredOptions options;
+};
+
+Loaded load(const std::string &bytes)
+{
+    TextFile text(bytes);
+    RecentFiles recent;
+    recent.init();
+    Loaded loaded;
+    loaded.options = defaults;
+    readSettings(text.file, recent, loaded.options);
+    for (int i = 0; i < recent.used; ++i)
+        loaded.paths.push_back(recent.entries[static_cast<size_t>(i)].path);
+    return loaded;
+}
+
+std::vector<int> numbersOf(const StoredOptions &o)
+{
+    return {o.layout,         o.fontFace,       o.fontSize,  static_cast<int>(o.diffColour), static_cast<int>(o.sameColour),
+            o.scrollUnlinked, o.drawBackground, o.fitToWidth};
+}
+
+const char example[] =
+    "2\r\nC:\\WORK\\OLD.BIN\r\nC:\\WORK\\NEW.BIN\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n";
+
+TEST(SettingsText, TheElevenLineExampleReadsAndIsWrittenByteForByte)
+{
+    Loaded loaded = load(example);
+    EXPECT_EQ(loaded.paths, (std::vector<std::string>{"C:\\WORK\\NEW.BIN", "C:\\WORK\\OLD.BIN"}));
+    EXPECT_EQ(numbersOf(loaded.options), numbersOf(defaults));
+
+    RecentFiles recent;
+    recent.init();
+    recent.add("C:\\WORK\\OLD.BIN");
+    recent.add("C:\\WORK\\NEW.BIN");
+    EXPECT_EQ(settingsText(recent, defaults), example);
+
+    recent.init();
+    EXPECT_EQ(settingsText(recent, defaults), "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n");
+}
+
+TEST(SettingsText, FaultyFilesReadAsTheirLinesSay)
+{
+    struct Case {
+        const char *name;
+        std::string bytes;
+        std::vector<std::string> paths;
+        std::vector<int> options;
+    };
+    const std::string longLine = std::string(260, 'a') + std::string(40, 'b');
+    const Case cases[] = {
+        {"bare LF", "2\nC:\\WORK\\OLD.BIN\nC:\\WORK\\NEW.BIN\n0\n0\n90\n65280\n10526880\n0\n1\n1\n",
+         {"C:\\WORK\\NEW.BIN", "C:\\WORK\\OLD.BIN"}, {0, 0, 90, 65280, 10526880, 0, 1, 1}},
+        {"empty file", "", {}, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"short file", "0\r\n1\r\n1\r\n120", {}, {1, 1, 120, 0, 0, 0, 0, 0}},
+        {"path lines missing at the end", "2\r\nC:\\A", {"", "C:\\A"}, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"not numbers", "x\r\nlayout\r\n1\r\n 100 pt\r\n-5\r\n\r\n+1\r\n0x1\r\n1",
+         {}, {0, 1, 100, static_cast<int>(-5), 0, 1, 0, 1}},
+        {"count two, one path", "2\r\nC:\\A\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n",
+         {"0", "C:\\A"}, {0, 90, 65280, 10526880, 0, 1, 1, 0}},
+        {"300-character line", "1\r\n" + longLine + "\r\n1\r\n0\r\n100\r\n1\r\n2\r\n0\r\n1\r\n",
+         {std::string(260, 'a')}, {0, 1, 0, 100, 1, 2, 0, 1}},
+        {"count of seven", "7\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n1\r\n1\r\n100\r\n255\r\n0\r\n1\r\n0\r\n0\r\n",
+         {"7", "6", "5", "4", "3"}, {1, 1, 100, 255, 0, 1, 0, 0}},
+        {"duplicates collapse", "3\r\nA\r\nB\r\nA\r\n0\r\n1\r\n90\r\n1\r\n2\r\n0\r\n1\r\n1\r\n",
+         {"A", "B"}, {0, 1, 90, 1, 2, 0, 1, 1}},
+        {"negative count", "-3\r\n1\r\n0\r\n120\r\n1\r\n2\r\n1\r\n0\r\n0\r\n", {}, {1, 0, 120, 1, 2, 1, 0, 0}},
+        {"values kept unchecked", "0\r\n5\r\n9\r\n110\r\n-1\r\n4294967295\r\n5\r\n5\r\n7\r\n",
+         {}, {5, 9, 110, -1, INT_MAX, 5, 5, 7}},
+        {"multi-byte path", "1\r\nC:\\\x83\x65\x83\x58\x83\x67\\\x95\x5c.BIN\r\n0\r\n0\r\n90\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",
+         {"C:\\\x83\x65\x83\x58\x83\x67\\\x95\x5c.BIN"}, {0, 0, 90, 0, 0, 0, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        Loaded loaded = load(c.bytes);
+        EXPECT_EQ(loaded.paths, c.paths) << c.name;
+        EXPECT_EQ(numbersOf(loaded.options), c.options) << c.name;
+    }
+}
+
+TEST(SettingsText, AHugeCountReadsToTheEndOfTheFileAndNoFurther)
+{
+    // Every line after the count is a path; the end of the file adds one empty path, and the
+    // rest of the count would only add it again. Without the early stop this runs for minutes.
+    Loaded loaded = load("2000000000\r\nP\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n");
+    EXPECT_EQ(loaded.paths, (std::vector<std::string>{"", "1", "0", "10526880", "65280"}));
+    EXPECT_EQ(numbersOf(loaded.options), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0}));
+
+    loaded = load("2147483647\r\nA\r\nB");  // the last line has no line end
+    EXPECT_EQ(loaded.paths, (std::vector<std::string>{"", "B", "A"}));
+}
+
+TEST(SettingsText, LinesEndAtLineFeedsOrAfter260Bytes)
+{
+    TextFile text(std::string(260, 'x') + "\n" + "a\rb\r\n" + "\r\r\n" + "last");
+    char line[settingsLineLength + 1];
+    EXPECT_EQ(std::string(readSettingsLine(text.file, line)), std::string(260, 'x'));
+    EXPECT_EQ(std::string(readSettingsLine(text.file, line)), "");  // the line feed left behind
+    EXPECT_EQ(std::string(readSettingsLine(text.file, line)), "a\rb");
+    EXPECT_EQ(std::string(readSettingsLine(text.file, line)), "\r");
+    EXPECT_EQ(std::string(readSettingsLine(text.file, line)), "last");
+    EXPECT_EQ(std::string(readSettingsLine(text.file, line)), "");
+    EXPECT_EQ(std::string(readSettingsLine(text.file, line)), "");
+}
+
+TEST(SettingsText, LeadingIntegerReadsLikeAtoiAndSaturates)
+{
+    struct Case {
+        const char *text;
+        int value;
+    };
+    const Case cases[] = {
+        {"42", 42},          {"  42abc", 42},        {"\t\v\f 7", 7},         {"+7", 7},
+        {"-12", -12},        {"", 0},                {"x1", 0},               {"- 5", 0},
+        {"0x10", 0},         {"65280\r", 65280},     {"2147483647", INT_MAX}, {"2147483648", INT_MAX},
+        {"-2147483648", INT_MIN}, {"-2147483649", INT_MIN}, {"99999999999999999999999", INT_MAX},
+        {"-99999999999999999999999", INT_MIN}, {"000000000000000000000012", 12},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(leadingInteger(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(SettingsText, SavedTextReadsBackToTheSameListAndOptions)
+{
+    RecentFiles recent;
+    recent.init();
+    for (const char *path : {"C:\\ONE", "C:\\TWO", "C:\\R&D\\THREE", "C:\\\x83\x65\\FOUR", "C:\\FIVE", "C:\\SIX"})
+        recent.add(path);
+    const StoredOptions odd = {1, 1, 110, 0x80000001u, 0xFFFFFFFFu, 5, 0, 0};
+    Loaded loaded = load(settingsText(recent, odd));
+    std::vector<std::string> expected;
+    for (int i = 0; i < recent.used; ++i)
+        expected.push_back(recent.entries[static_cast<size_t>(i)].path);
+    EXPECT_EQ(loaded.paths, expected);
+    EXPECT_EQ(numbersOf(loaded.options), numbersOf(odd));
+}
+
+}  // namespace
