@@ -49,6 +49,8 @@ struct AppState {
     int paneOfScrollBar(HWND bar) const;
     void onDropFiles(HDROP drop);
     void openRecent(int commandId);
+    void showReport();
+    void reloadBoth();
 };
 
 // The one application record.

@@ -29,6 +29,8 @@ struct Pane {
 
     void init(int paneIndex);
     int load(HWND owner, const char *fileName);
+    // Runs the open dialog and loads the chosen file; 1 when a file name was chosen.
+    int chooseAndLoad(HWND owner);
     void clear();
     bool hasContent() const { return path != emptyPath; }
 

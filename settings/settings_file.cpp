@@ -1,11 +1,116 @@
-// Reading and writing the settings file.
+// Reading and writing the settings file: in the system directory, or per user where that
+// directory cannot be written.
 #include "app/app_state.h"
+
+#include <shlobj.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+
+#include "settings/settings_file.h"
+#include "settings/settings_text.h"
+
+namespace {
+
+const char fileName[] = "Pelmora.ini";
+
+StoredOptions optionsOf(const AppState &app)
+{
+    return {app.layout,         app.fontFace,       app.fontSize,  app.diffColour, app.sameColour,
+            app.scrollUnlinked, app.drawBackground, app.fitToWidth};
+}
+
+void takeOptions(AppState &app, const StoredOptions &options)
+{
+    app.layout = options.layout;
+    app.fontFace = options.fontFace;
+    app.fontSize = options.fontSize;
+    app.diffColour = options.diffColour;
+    app.sameColour = options.sameColour;
+    app.scrollUnlinked = options.scrollUnlinked;
+    app.drawBackground = options.drawBackground;
+    app.fitToWidth = options.fitToWidth;
+}
+
+// Writes the text beside the file first and only then puts it in the file's place, so a
+// failed write leaves the previous settings whole.
+int writeReplacing(const std::string &path, const std::string &text)
+{
+    std::string temporary = path + ".new";
+    HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    DWORD written = 0;
+    BOOL wrote = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, NULL) &&
+                 written == text.size() && FlushFileBuffers(file);
+    BOOL closed = CloseHandle(file);
+    if (!wrote || !closed ||
+        !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileA(temporary.c_str());
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
+std::string systemSettingsPath()
+{
+    char folder[MAX_PATH];
+    UINT length = GetSystemDirectoryA(folder, sizeof(folder));
+    if (length == 0 || length >= sizeof(folder))
+        return std::string();  // no system directory: the per-user file alone serves
+    return std::string(folder) + "\\" + fileName;
+}
+
+std::string userSettingsFolder()
+{
+    char folder[MAX_PATH];
+    if (SHGetFolderPathA(NULL, CSIDL_APPDATA, NULL, SHGFP_TYPE_CURRENT, folder) != S_OK)
+        return std::string();
+    return std::string(folder) + "\\Pelmora";
+}
+
+std::string userSettingsPath()
+{
+    std::string folder = userSettingsFolder();
+    return folder.empty() ? folder : folder + "\\" + fileName;
+}
 
 void AppState::loadSettings()
 {
-    // Until the settings file is read, every run starts from the defaults.
+    std::string path = systemSettingsPath();
+    settingsPath = static_cast<char *>(malloc(path.size() + 1));
+    if (settingsPath == nullptr)
+        return;
+    memcpy(settingsPath, path.c_str(), path.size() + 1);
+
+    // The per-user file exists only while the system directory refused the last save.
+    std::string userPath = userSettingsPath();
+    FILE *file = userPath.empty() ? nullptr : fopen(userPath.c_str(), "rb");
+    if (file == nullptr && settingsPath[0] != '\0')
+        file = fopen(settingsPath, "rb");
+    if (file == nullptr)
+        return;
+    StoredOptions options = optionsOf(*this);
+    readSettings(file, recent, options);
+    takeOptions(*this, options);
+    fclose(file);
 }
 
 void AppState::saveSettings()
 {
+    std::string text = settingsText(recent, optionsOf(*this));
+    std::string userPath = userSettingsPath();
+    if (settingsPath != nullptr && settingsPath[0] != '\0' && writeReplacing(settingsPath, text)) {
+        if (!userPath.empty())
+            DeleteFileA(userPath.c_str());
+        return;
+    }
+    if (userPath.empty())
+        return;
+    CreateDirectoryA(userSettingsFolder().c_str(), NULL);
+    writeReplacing(userPath, text);
 }

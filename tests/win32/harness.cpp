@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "app/command_ids.h"
+#include "settings/settings_file.h"
 
 const char openFailureText[] = "存在しないファイル、またはフォルダが指定されました。";
 const char tooLargeText[] = "指定したファイルのサイズが大きすぎます。";
@@ -107,6 +108,8 @@ void ModalWatch::take(HWND box)
         return;
     SetPropA(box, "pelmora.seen", reinterpret_cast<HANDLE>(1));
     boxes.push_back(readBox(box));
+    if (onOpen)
+        onOpen(box);
     switch (closeBy) {
     case CloseBy::command:
         PostMessageA(box, WM_COMMAND, MAKEWPARAM(closeCommand, BN_CLICKED), 0);
@@ -145,11 +148,15 @@ ModalWatch::~ModalWatch()
 
 namespace {
 
-void removeSettingsFile()
+void removeSettingsFiles()
 {
-    char folder[MAX_PATH];
-    GetSystemDirectoryA(folder, sizeof(folder));
-    DeleteFileA((std::string(folder) + "\\Pelmora.ini").c_str());
+    for (const std::string &path : {systemSettingsPath(), userSettingsPath()}) {
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(path.c_str());
+        RemoveDirectoryA((path + ".new").c_str());
+        DeleteFileA((path + ".new").c_str());
+    }
+    RemoveDirectoryA(userSettingsFolder().c_str());
 }
 
 void releaseApp()
@@ -171,7 +178,7 @@ void releaseApp()
 
 void AppFixture::SetUp()
 {
-    removeSettingsFile();
+    removeSettingsFiles();
     releaseApp();
     static bool registered = false;
     if (!registered) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +33,8 @@ struct ModalWatch {
     CloseBy closeBy = CloseBy::command;
     int closeCommand = IDOK;       // with CloseBy::command
     int closeKey = VK_RETURN;      // with CloseBy::key
+    // Runs on each box as it opens, before the close is posted: to fill in or click its controls.
+    std::function<void(HWND)> onOpen;
     DWORD threadId;
     std::atomic<bool> stopping{false};
     std::thread watchdog;

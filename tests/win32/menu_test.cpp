@@ -1,0 +1,264 @@
+// The window procedure's messages, the option commands with their menu marks, and the colour
+// dialog.
+#include "tests/win32/display_harness.h"
+
+#include <colordlg.h>
+
+#include "app/command_ids.h"
+#include "app/menu_checks.h"
+#include "app/option_commands.h"
+
+namespace {
+
+UINT stateOf(int command)
+{
+    MENUITEMINFOA item = {};
+    item.cbSize = sizeof(item);
+    item.fMask = MIIM_STATE;
+    EXPECT_TRUE(GetMenuItemInfoA(GetMenu(appState.mainWindow), static_cast<UINT>(command), FALSE, &item));
+    return item.fState;
+}
+
+// The marks of the option items, in the order Gothic, Mincho, small, medium, large, side by
+// side, stacked, scroll link, background, fit: "c" checked, "g" grayed, "-" neither.
+std::string optionMarks()
+{
+    const int items[] = {IDM_FACE_GOTHIC,         IDM_FACE_MINCHO,    IDM_SIZE_SMALL,  IDM_SIZE_MEDIUM,
+                         IDM_SIZE_LARGE,          IDM_LAYOUT_SIDE_BY_SIDE, IDM_LAYOUT_STACKED,
+                         IDM_SCROLL_LINK,         IDM_BACKGROUND,     IDM_FIT_TO_WIDTH};
+    std::string marks;
+    for (int item : items) {
+        UINT state = stateOf(item);
+        std::string mark;
+        if (state & MFS_CHECKED)
+            mark += "c";
+        if ((state & MFS_GRAYED) == MFS_GRAYED)
+            mark += "g";
+        if (state & ~static_cast<UINT>(MFS_CHECKED | MFS_GRAYED))
+            mark += "?";
+        marks += (marks.empty() ? "" : " ") + (mark.empty() ? "-" : mark);
+    }
+    return marks;
+}
+
+void command(int id)
+{
+    SendMessageA(appState.mainWindow, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+struct MenuTest : DisplayFixture {
+    // Whether the whole client area was painted again since the smear.
+    bool repaintedAll()
+    {
+        Capture shot = captureClient(appState.mainWindow);
+        RECT all = {0, 0, shot.width, shot.height};
+        return shot.count(all, magenta) == 0;
+    }
+};
+
+TEST_F(MenuTest, DefaultsMarkTheirItemsAndLeaveEveryOtherItemPlain)
+{
+    EXPECT_EQ(optionMarks(), "c - cg g g c - c c c");
+    for (int item : {IDM_OPEN_PANE1, IDM_OPEN_PANE2, IDM_EXIT, IDM_REPORT, IDM_RELOAD, IDM_DIFF_COLOUR,
+                     IDM_SAME_COLOUR, IDM_ABOUT})
+        EXPECT_EQ(stateOf(item), 0u) << item;
+}
+
+TEST_F(MenuTest, ItemOperationsSetOrKeepTheCheckMarkAndGrayedState)
+{
+    const int item = IDM_SIZE_MEDIUM;
+    grayItem(item);
+    EXPECT_EQ(stateOf(item), static_cast<UINT>(MFS_GRAYED)) << "grayed without a mark";
+    checkItem(item);
+    EXPECT_EQ(stateOf(item), static_cast<UINT>(MFS_CHECKED)) << "check replaces the grayed state";
+    grayItem(item);
+    EXPECT_EQ(stateOf(item), static_cast<UINT>(MFS_CHECKED | MFS_GRAYED));
+    enableItem(item);
+    EXPECT_EQ(stateOf(item), static_cast<UINT>(MFS_CHECKED)) << "enable keeps the mark";
+    grayItem(item);
+    uncheckItem(item);
+    EXPECT_EQ(stateOf(item), 0u) << "uncheck replaces the grayed state";
+    enableItem(item);
+    EXPECT_EQ(stateOf(item), 0u);
+}
+
+TEST_F(MenuTest, MarksFollowTheOptionsAndValuesOutsideTheirSetsChangeNothing)
+{
+    struct Case {
+        const char *what;
+        int fontFace, fontSize, layout, scrollUnlinked, drawBackground, fitToWidth;
+        const char *marks;
+    };
+    const Case cases[] = {
+        {"all others", 1, 120, 1, 1, 0, 0, "- c - - c - c - - -"},
+        {"odd values keep the marks", 7, 110, 2, 5, 5, 5, "- c - - c - c - - -"},
+        {"fitting grays the sizes, marks stay", 7, 110, 2, 5, 5, 1, "- c g g cg - c - - c"},
+        {"medium while fitting", 0, 100, 0, 0, 1, 1, "c - g cg g c - c c c"},
+        // The size step's check and uncheck enable all three; an odd fit leaves them so.
+        {"odd fit after a size change", 0, 90, 0, 0, 1, -1, "c - c - - c - c c c"},
+        {"no fit enables them", 0, 90, 0, 0, 1, 0, "c - c - - c - c c -"},
+    };
+    for (const Case &c : cases) {
+        appState.fontFace = c.fontFace;
+        appState.fontSize = c.fontSize;
+        appState.layout = c.layout;
+        appState.scrollUnlinked = c.scrollUnlinked;
+        appState.drawBackground = c.drawBackground;
+        appState.fitToWidth = c.fitToWidth;
+        appState.syncMenuChecks();
+        EXPECT_EQ(optionMarks(), c.marks) << c.what;
+    }
+}
+
+TEST_F(MenuTest, OptionCommandsStoreTheirValueMarkItAndRepaintBothPanes)
+{
+    struct Step {
+        int command;
+        int *field;
+        int before;  // set first
+        int after;
+        const char *marks;
+    };
+    const Step steps[] = {
+        {IDM_FIT_TO_WIDTH, &appState.fitToWidth, 1, 0, "c - c - - c - c c -"},
+        {IDM_SIZE_LARGE, &appState.fontSize, 90, 120, "c - - - c c - c c -"},
+        {IDM_SIZE_MEDIUM, &appState.fontSize, 120, 100, "c - - c - c - c c -"},
+        {IDM_SIZE_SMALL, &appState.fontSize, 100, 90, "c - c - - c - c c -"},
+        {IDM_FIT_TO_WIDTH, &appState.fitToWidth, 0, 1, "c - cg g g c - c c c"},
+        {IDM_LAYOUT_STACKED, &appState.layout, 0, 1, "c - cg g g - c c c c"},
+        {IDM_LAYOUT_STACKED, &appState.layout, 1, 1, "c - cg g g - c c c c"},
+        {IDM_LAYOUT_SIDE_BY_SIDE, &appState.layout, 1, 0, "c - cg g g c - c c c"},
+        {IDM_FACE_MINCHO, &appState.fontFace, 0, 1, "- c cg g g c - c c c"},
+        {IDM_FACE_GOTHIC, &appState.fontFace, 1, 0, "c - cg g g c - c c c"},
+        {IDM_BACKGROUND, &appState.drawBackground, 1, 0, "c - cg g g c - c - c"},
+        {IDM_BACKGROUND, &appState.drawBackground, 0, 1, "c - cg g g c - c c c"},
+        {IDM_SCROLL_LINK, &appState.scrollUnlinked, 0, 1, "c - cg g g c - - c c"},
+        {IDM_SCROLL_LINK, &appState.scrollUnlinked, 1, 0, "c - cg g g c - c c c"},
+        // Values only a settings file can bring: the toggles turn them into 1, 1 and 0.
+        {IDM_BACKGROUND, &appState.drawBackground, 5, 1, "c - cg g g c - c c c"},
+        {IDM_FIT_TO_WIDTH, &appState.fitToWidth, 5, 1, "c - cg g g c - c c c"},
+        {IDM_SCROLL_LINK, &appState.scrollUnlinked, 5, 0, "c - cg g g c - c c c"},
+        {IDM_SIZE_SMALL, &appState.fontSize, 110, 90, "c - cg g g c - c c c"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.command);
+        *step.field = step.before;
+        smear(magenta);
+        command(step.command);
+        EXPECT_EQ(*step.field, step.after);
+        EXPECT_EQ(optionMarks(), step.marks);
+        EXPECT_TRUE(repaintedAll());
+    }
+}
+
+TEST_F(MenuTest, TogglingTheLinkPutsBothPanesBackAtTheirFirstRow)
+{
+    loadPane(0, "a.bin", patternBytes(20000, 1));
+    loadPane(1, "b.bin", patternBytes(30000, 2));
+    repaint();
+    SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
+                 reinterpret_cast<LPARAM>(appState.panes[0].scroll.hwnd));
+    ASSERT_GT(appState.panes[1].scroll.firstVisibleRow(appState.panes[1].visibleRows), 0);
+    command(IDM_SCROLL_LINK);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(appState.panes[i].scroll.firstVisibleRow(appState.panes[i].visibleRows), 0) << i;
+}
+
+TEST_F(MenuTest, MessagesReturnWhatTheWindowProcedureSays)
+{
+    HWND window = appState.mainWindow;
+    EXPECT_EQ(SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(GetDC(window)), 0), 1);
+    EXPECT_EQ(SendMessageA(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 200)), 0);
+    EXPECT_EQ(SendMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 50)), 0);
+    EXPECT_EQ(SendMessageA(window, WM_COMMAND, MAKEWPARAM(40000, 1), 0), 0) << "an unknown command";
+    EXPECT_TRUE(watch.boxes.empty());
+    // The default processing of an activation would move the focus to the window.
+    SetFocus(NULL);
+    EXPECT_EQ(SendMessageA(window, WM_ACTIVATE, WA_ACTIVE, 0), 0);
+    EXPECT_NE(GetFocus(), window);
+    // Left to the default processing: the window's title.
+    char title[32] = "";
+    EXPECT_EQ(SendMessageA(window, WM_GETTEXT, sizeof(title), reinterpret_cast<LPARAM>(title)), 7);
+    EXPECT_STREQ(title, "Pelmora");
+}
+
+// Types a colour into the dialog's red, green and blue fields.
+void enterColour(HWND dialog, COLORREF colour)
+{
+    SetDlgItemInt(dialog, COLOR_RED, GetRValue(colour), FALSE);
+    SetDlgItemInt(dialog, COLOR_GREEN, GetGValue(colour), FALSE);
+    SetDlgItemInt(dialog, COLOR_BLUE, GetBValue(colour), FALSE);
+}
+
+TEST_F(MenuTest, ColourCommandsStoreTheDialogsColourAndRepaintEvenAfterCancel)
+{
+    struct Case {
+        int command;
+        COLORREF *field;
+        int close;
+        COLORREF typed;
+        COLORREF after;
+    };
+    const Case cases[] = {
+        {IDM_DIFF_COLOUR, &appState.diffColour, IDOK, RGB(10, 20, 30), RGB(10, 20, 30)},
+        {IDM_DIFF_COLOUR, &appState.diffColour, IDCANCEL, RGB(1, 2, 3), RGB(10, 20, 30)},
+        {IDM_SAME_COLOUR, &appState.sameColour, IDCANCEL, RGB(1, 2, 3), RGB(160, 160, 160)},
+        {IDM_SAME_COLOUR, &appState.sameColour, IDOK, RGB(200, 100, 50), RGB(200, 100, 50)},
+    };
+    std::vector<COLORREF> shown;
+    watch.onOpen = [&](HWND dialog) {
+        // The dialog opens on the field's colour.
+        shown.push_back(RGB(GetDlgItemInt(dialog, COLOR_RED, NULL, FALSE), GetDlgItemInt(dialog, COLOR_GREEN, NULL, FALSE),
+                            GetDlgItemInt(dialog, COLOR_BLUE, NULL, FALSE)));
+        enterColour(dialog, watch.closeCommand == IDOK ? cases[shown.size() - 1].typed : RGB(1, 2, 3));
+    };
+    COLORREF other = appState.sameColour;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.close);
+        COLORREF before = *c.field;
+        watch.closeCommand = c.close;
+        smear(magenta);
+        command(c.command);
+        ASSERT_EQ(watch.boxes.size(), shown.size());
+        EXPECT_EQ(shown.back(), before);
+        EXPECT_EQ(*c.field, c.after);
+        EXPECT_TRUE(repaintedAll());
+        if (c.field == &appState.diffColour) {
+            EXPECT_EQ(appState.sameColour, other);
+        }
+    }
+    // The dialog is owned by the main window and shows every part at once.
+    ASSERT_FALSE(watch.boxes.empty());
+    EXPECT_TRUE(watch.boxes[0].ownerVisible);
+}
+
+TEST_F(MenuTest, ACustomColourAddedInOneDialogIsOfferedInTheNext)
+{
+    const COLORREF custom = RGB(12, 34, 56);
+    int dialogs = 0;
+    watch.onOpen = [&](HWND dialog) {
+        if (++dialogs == 1) {
+            enterColour(dialog, custom);
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(COLOR_ADD, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, COLOR_ADD)));
+            watch.closeCommand = IDCANCEL;
+            return;
+        }
+        // Pick the first of the custom colours, in the top-left of their 8 x 2 box.
+        RECT box;
+        GetWindowRect(GetDlgItem(dialog, COLOR_CUSTOM1), &box);
+        MapWindowPoints(NULL, dialog, reinterpret_cast<POINT *>(&box), 2);
+        LPARAM at = MAKELPARAM(box.left + (box.right - box.left) / 16, box.top + (box.bottom - box.top) / 4);
+        SendMessageA(dialog, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageA(dialog, WM_LBUTTONUP, 0, at);
+        watch.closeCommand = IDOK;
+    };
+    command(IDM_DIFF_COLOUR);
+    EXPECT_EQ(appState.diffColour, RGB(0, 255, 0)) << "the first dialog was cancelled";
+    EXPECT_EQ(customColours[0], custom);
+    command(IDM_SAME_COLOUR);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(appState.sameColour, custom);
+}
+
+}  // namespace
