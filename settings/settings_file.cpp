@@ -38,6 +38,18 @@ void takeOptions(AppState &app, const StoredOptions &options)
 // failed write leaves the previous settings whole.
 int writeReplacing(const std::string &path, const std::string &text)
 {
+    // A file that cannot be opened for writing is not replaced either, even where a rename
+    // could take its place. Read-only is tested by its attribute too: Wine run by root opens
+    // such a file for writing, where Windows refuses.
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return 0;
+    HANDLE existing = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  NULL, OPEN_EXISTING, 0, NULL);
+    if (existing != INVALID_HANDLE_VALUE)
+        CloseHandle(existing);
+    else if (GetLastError() != ERROR_FILE_NOT_FOUND)
+        return 0;
     std::string temporary = path + ".new";
     HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
     if (file == INVALID_HANDLE_VALUE)

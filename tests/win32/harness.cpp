@@ -179,6 +179,11 @@ void releaseApp()
 void AppFixture::SetUp()
 {
     removeSettingsFiles();
+    SetUpKeepingSettings();
+}
+
+void AppFixture::SetUpKeepingSettings()
+{
     releaseApp();
     static bool registered = false;
     if (!registered) {
@@ -263,4 +268,33 @@ std::string programPath()
     GetModuleFileNameA(NULL, self, sizeof(self));
     std::string path = self;
     return path.substr(0, path.find_last_of('\\') + 1) + "Pelmora.exe";
+}
+
+UINT menuStateOf(int command)
+{
+    MENUITEMINFOA item = {};
+    item.cbSize = sizeof(item);
+    item.fMask = MIIM_STATE;
+    EXPECT_TRUE(GetMenuItemInfoA(GetMenu(appState.mainWindow), static_cast<UINT>(command), FALSE, &item));
+    return item.fState;
+}
+
+std::string optionMarks()
+{
+    const int items[] = {IDM_FACE_GOTHIC,         IDM_FACE_MINCHO,    IDM_SIZE_SMALL,  IDM_SIZE_MEDIUM,
+                         IDM_SIZE_LARGE,          IDM_LAYOUT_SIDE_BY_SIDE, IDM_LAYOUT_STACKED,
+                         IDM_SCROLL_LINK,         IDM_BACKGROUND,     IDM_FIT_TO_WIDTH};
+    std::string marks;
+    for (int item : items) {
+        UINT state = menuStateOf(item);
+        std::string mark;
+        if (state & MFS_CHECKED)
+            mark += "c";
+        if ((state & MFS_GRAYED) == MFS_GRAYED)
+            mark += "g";
+        if (state & ~static_cast<UINT>(MFS_CHECKED | MFS_GRAYED))
+            mark += "?";
+        marks += (marks.empty() ? "" : " ") + (mark.empty() ? "-" : mark);
+    }
+    return marks;
 }

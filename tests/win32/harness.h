@@ -53,7 +53,8 @@ BoxRecord readBox(HWND box);
 // The main window created through AppState::create, torn down again after each test.
 struct AppFixture : ::testing::Test {
     ModalWatch watch;
-    void SetUp() override;
+    void SetUp() override;  // no settings file left from an earlier test
+    void SetUpKeepingSettings();
     void TearDown() override;
     int createApp(const std::string &commandLine);
     void destroyApp();
@@ -71,6 +72,12 @@ std::string shortPathOf(const std::string &path);
 // Everything a scroll-bar control holds (SIF_ALL).
 SCROLLINFO barState(HWND bar);
 std::string programPath();  // Pelmora.exe beside the test program
+
+// The state of a main-menu item (MIIM_STATE), found by its command.
+UINT menuStateOf(int command);
+// The marks of the option items, in the order Gothic, Mincho, small, medium, large, side by
+// side, stacked, scroll link, background, fit: "c" checked, "g" grayed, "-" neither.
+std::string optionMarks();
 
 extern const char openFailureText[];
 extern const char tooLargeText[];

@@ -10,37 +10,6 @@
 
 namespace {
 
-UINT stateOf(int command)
-{
-    MENUITEMINFOA item = {};
-    item.cbSize = sizeof(item);
-    item.fMask = MIIM_STATE;
-    EXPECT_TRUE(GetMenuItemInfoA(GetMenu(appState.mainWindow), static_cast<UINT>(command), FALSE, &item));
-    return item.fState;
-}
-
-// The marks of the option items, in the order Gothic, Mincho, small, medium, large, side by
-// side, stacked, scroll link, background, fit: "c" checked, "g" grayed, "-" neither.
-std::string optionMarks()
-{
-    const int items[] = {IDM_FACE_GOTHIC,         IDM_FACE_MINCHO,    IDM_SIZE_SMALL,  IDM_SIZE_MEDIUM,
-                         IDM_SIZE_LARGE,          IDM_LAYOUT_SIDE_BY_SIDE, IDM_LAYOUT_STACKED,
-                         IDM_SCROLL_LINK,         IDM_BACKGROUND,     IDM_FIT_TO_WIDTH};
-    std::string marks;
-    for (int item : items) {
-        UINT state = stateOf(item);
-        std::string mark;
-        if (state & MFS_CHECKED)
-            mark += "c";
-        if ((state & MFS_GRAYED) == MFS_GRAYED)
-            mark += "g";
-        if (state & ~static_cast<UINT>(MFS_CHECKED | MFS_GRAYED))
-            mark += "?";
-        marks += (marks.empty() ? "" : " ") + (mark.empty() ? "-" : mark);
-    }
-    return marks;
-}
-
 void command(int id)
 {
     SendMessageA(appState.mainWindow, WM_COMMAND, MAKEWPARAM(id, 0), 0);
@@ -61,25 +30,25 @@ TEST_F(MenuTest, DefaultsMarkTheirItemsAndLeaveEveryOtherItemPlain)
     EXPECT_EQ(optionMarks(), "c - cg g g c - c c c");
     for (int item : {IDM_OPEN_PANE1, IDM_OPEN_PANE2, IDM_EXIT, IDM_REPORT, IDM_RELOAD, IDM_DIFF_COLOUR,
                      IDM_SAME_COLOUR, IDM_ABOUT})
-        EXPECT_EQ(stateOf(item), 0u) << item;
+        EXPECT_EQ(menuStateOf(item), 0u) << item;
 }
 
 TEST_F(MenuTest, ItemOperationsSetOrKeepTheCheckMarkAndGrayedState)
 {
     const int item = IDM_SIZE_MEDIUM;
     grayItem(item);
-    EXPECT_EQ(stateOf(item), static_cast<UINT>(MFS_GRAYED)) << "grayed without a mark";
+    EXPECT_EQ(menuStateOf(item), static_cast<UINT>(MFS_GRAYED)) << "grayed without a mark";
     checkItem(item);
-    EXPECT_EQ(stateOf(item), static_cast<UINT>(MFS_CHECKED)) << "check replaces the grayed state";
+    EXPECT_EQ(menuStateOf(item), static_cast<UINT>(MFS_CHECKED)) << "check replaces the grayed state";
     grayItem(item);
-    EXPECT_EQ(stateOf(item), static_cast<UINT>(MFS_CHECKED | MFS_GRAYED));
+    EXPECT_EQ(menuStateOf(item), static_cast<UINT>(MFS_CHECKED | MFS_GRAYED));
     enableItem(item);
-    EXPECT_EQ(stateOf(item), static_cast<UINT>(MFS_CHECKED)) << "enable keeps the mark";
+    EXPECT_EQ(menuStateOf(item), static_cast<UINT>(MFS_CHECKED)) << "enable keeps the mark";
     grayItem(item);
     uncheckItem(item);
-    EXPECT_EQ(stateOf(item), 0u) << "uncheck replaces the grayed state";
+    EXPECT_EQ(menuStateOf(item), 0u) << "uncheck replaces the grayed state";
     enableItem(item);
-    EXPECT_EQ(stateOf(item), 0u);
+    EXPECT_EQ(menuStateOf(item), 0u);
 }
 
 TEST_F(MenuTest, MarksFollowTheOptionsAndValuesOutsideTheirSetsChangeNothing)

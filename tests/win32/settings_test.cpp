@@ -1,0 +1,194 @@
+// The settings file: written at exit, read at start-up, and kept per user while the system
+// directory refuses it.
+#include "tests/win32/harness.h"
+
+#include "app/command_ids.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+std::string contentsOf(const std::string &path)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return "<missing>";
+    std::string bytes(65536, '\0');
+    DWORD read = 0;
+    ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &read, NULL);
+    CloseHandle(file);
+    bytes.resize(read);
+    return bytes;
+}
+
+void write(const std::string &path, const std::string &bytes)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, NULL);
+    CloseHandle(file);
+}
+
+std::vector<int> optionsNow()
+{
+    return {appState.layout,         appState.fontFace,       appState.fontSize,
+            static_cast<int>(appState.diffColour), static_cast<int>(appState.sameColour),
+            appState.scrollUnlinked, appState.drawBackground, appState.fitToWidth};
+}
+
+std::vector<std::string> recentNow()
+{
+    std::vector<std::string> paths;
+    for (int i = 0; i < appState.recent.used; ++i)
+        paths.push_back(appState.recent.entries[static_cast<size_t>(i)].path);
+    return paths;
+}
+
+std::vector<std::string> recentItemsOf(HMENU menu)
+{
+    std::vector<std::string> texts;
+    for (int i = 2; i < GetMenuItemCount(menu); ++i) {
+        char text[400] = "";
+        GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// Ends the run as the exit command does; returns the quit code that the destruction posted.
+int exitByCommand()
+{
+    SendMessageA(appState.mainWindow, WM_COMMAND, MAKEWPARAM(IDM_EXIT, 0), 0);
+    EXPECT_FALSE(IsWindow(appState.mainWindow));
+    MSG message;
+    if (!PeekMessageA(&message, NULL, WM_QUIT, WM_QUIT, PM_REMOVE))
+        return -1;
+    return static_cast<int>(message.wParam);
+}
+
+struct SettingsTest : AppFixture {
+    TestFolder folder{"settings"};
+    std::string systemFile = systemSettingsPath();
+    std::string userFile = userSettingsPath();
+    // Starts again as the next run would: a fresh record, the settings read anew.
+    void restart()
+    {
+        TearDown();
+        AppFixture::SetUpKeepingSettings();
+        ASSERT_EQ(createApp(""), 1);
+    }
+};
+
+TEST_F(SettingsTest, WithoutAFileTheDefaultsStayAndExitWritesTheFile)
+{
+    std::string oldFile = shortPathOf(folder.file("OLD.BIN", "old")), newFile = shortPathOf(folder.file("NEW.BIN", "new"));
+    ASSERT_EQ(contentsOf(systemFile), "<missing>");
+    ASSERT_EQ(createApp(oldFile + " " + newFile), 1);
+    EXPECT_EQ(std::string(appState.settingsPath), systemFile);
+    EXPECT_EQ(optionsNow(), (std::vector<int>{0, 0, 90, 65280, 10526880, 0, 1, 1}));
+    EXPECT_EQ(exitByCommand(), 0);
+    EXPECT_EQ(contentsOf(systemFile), "2\r\n" + oldFile + "\r\n" + newFile +
+                                          "\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n");
+    EXPECT_EQ(contentsOf(userFile), "<missing>");
+    EXPECT_EQ(contentsOf(systemFile + ".new"), "<missing>");
+}
+
+TEST_F(SettingsTest, StartUpTakesEveryLineAsItStandsAndShowsItInTheMenus)
+{
+    struct Case {
+        const char *what;
+        std::string bytes;
+        std::vector<int> options;
+        std::vector<std::string> recent;
+        const char *marks;
+    };
+    const Case cases[] = {
+        {"odd values", "3\r\nC:\\A\r\nC:\\R&D\\B\r\nC:\\C\r\n1\r\n1\r\n110\r\n255\r\n0\r\n5\r\n0\r\n1\r\n",
+         {1, 1, 110, 255, 0, 5, 0, 1}, {"C:\\C", "C:\\R&D\\B", "C:\\A"}, "- c g g g - c - - c"},
+        {"bare LF", "1\nC:\\A\n0\n0\n120\n1\n2\n1\n1\n0\n", {0, 0, 120, 1, 2, 1, 1, 0}, {"C:\\A"},
+         "c - - - c c - - c -"},
+        {"empty file", "", {0, 0, 0, 0, 0, 0, 0, 0}, {}, "c - - - - c - c - -"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        write(systemFile, c.bytes);
+        ASSERT_EQ(createApp(""), 1);
+        EXPECT_EQ(optionsNow(), c.options);
+        EXPECT_EQ(recentNow(), c.recent);
+        std::vector<std::string> items;
+        for (size_t i = 0; i < c.recent.size(); ++i)
+            items.push_back("&" + std::to_string(i + 1) + " " + c.recent[i]);
+        EXPECT_EQ(recentItemsOf(appState.recentMenu1), items);
+        EXPECT_EQ(recentItemsOf(appState.recentMenu2), items);
+        EXPECT_EQ(optionMarks(), c.marks);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SettingsTest, WhatOneRunLeavesTheNextRunFindsAgain)
+{
+    ASSERT_EQ(createApp(""), 1);
+    for (int id : {IDM_LAYOUT_STACKED, IDM_FACE_MINCHO, IDM_FIT_TO_WIDTH, IDM_SIZE_LARGE, IDM_BACKGROUND,
+                   IDM_SCROLL_LINK})
+        SendMessageA(appState.mainWindow, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    appState.diffColour = RGB(1, 2, 3);
+    appState.sameColour = RGB(250, 251, 252);
+    for (const char *name : {"ONE.BIN", "TWO.BIN", "THREE.BIN", "ONE.BIN"}) {
+        ASSERT_EQ(appState.panes[0].load(appState.mainWindow, folder.file(name, name).c_str()), 1);
+        appState.rememberPane(0);
+    }
+    std::vector<int> options = optionsNow();
+    std::vector<std::string> recent = recentNow();
+    std::string marks = optionMarks();
+    ASSERT_EQ(recent.size(), 3u);
+
+    restart();
+    EXPECT_EQ(optionsNow(), options);
+    EXPECT_EQ(recentNow(), recent);
+    EXPECT_EQ(optionMarks(), marks);
+    EXPECT_EQ(recentItemsOf(appState.recentMenu2).size(), 3u);
+}
+
+TEST_F(SettingsTest, WhileTheSystemFileCannotBeReplacedTheSettingsLiveInThePerUserFile)
+{
+    const std::string previous = "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n";
+    write(systemFile, previous);
+    ASSERT_TRUE(SetFileAttributesA(systemFile.c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_EQ(createApp(""), 1);
+    appState.layout = 1;
+    EXPECT_EQ(exitByCommand(), 0);
+    EXPECT_EQ(contentsOf(systemFile), previous) << "the read-only file is left whole";
+    EXPECT_EQ(contentsOf(userFile), "0\r\n1\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n");
+    EXPECT_EQ(contentsOf(systemFile + ".new"), "<missing>");
+
+    // The per-user file is the newer one: the next run reads it.
+    restart();
+    EXPECT_EQ(appState.layout, 1);
+    EXPECT_EQ(std::string(appState.settingsPath), systemFile);
+
+    // Once the system file can be written again it takes the save and the per-user file goes.
+    ASSERT_TRUE(SetFileAttributesA(systemFile.c_str(), FILE_ATTRIBUTE_NORMAL));
+    appState.fontFace = 1;
+    EXPECT_EQ(exitByCommand(), 0);
+    EXPECT_EQ(contentsOf(systemFile), "0\r\n1\r\n1\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n");
+    EXPECT_EQ(contentsOf(userFile), "<missing>");
+    restart();
+    EXPECT_EQ(appState.fontFace, 1);
+}
+
+TEST_F(SettingsTest, AFailedWriteKeepsThePreviousSettings)
+{
+    const std::string previous = "1\r\nC:\\KEEP\r\n1\r\n1\r\n100\r\n1\r\n2\r\n0\r\n0\r\n0\r\n";
+    write(systemFile, previous);
+    // Something in the way of the new text beside the file.
+    ASSERT_TRUE(CreateDirectoryA((systemFile + ".new").c_str(), NULL));
+    ASSERT_EQ(createApp(""), 1);
+    appState.fontSize = 120;
+    EXPECT_EQ(exitByCommand(), 0);
+    EXPECT_EQ(contentsOf(systemFile), previous);
+    EXPECT_EQ(contentsOf(userFile), "1\r\nC:\\KEEP\r\n1\r\n1\r\n120\r\n1\r\n2\r\n0\r\n0\r\n0\r\n");
+    RemoveDirectoryA((systemFile + ".new").c_str());
+}
+
+}  // namespace
