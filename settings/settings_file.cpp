@@ -117,8 +117,11 @@ void AppState::saveSettings()
     std::string text = settingsText(recent, optionsOf(*this));
     std::string userPath = userSettingsPath();
     if (settingsPath != nullptr && settingsPath[0] != '\0' && writeReplacing(settingsPath, text)) {
-        if (!userPath.empty())
+        // The per-user file is read first, so it must go, even when marked read-only.
+        if (!userPath.empty()) {
+            SetFileAttributesA(userPath.c_str(), FILE_ATTRIBUTE_NORMAL);
             DeleteFileA(userPath.c_str());
+        }
         return;
     }
     if (userPath.empty())

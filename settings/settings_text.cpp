@@ -52,7 +52,7 @@ void readSettings(FILE *file, RecentFiles &recent, StoredOptions &options)
     int count = leadingInteger(readSettingsLine(file, line));
     for (int i = 0; i < count; ++i) {
         recent.add(readSettingsLine(file, line));
-        if (line[0] == '\0' && feof(file))
+        if (line[0] == '\0' && (feof(file) || ferror(file)))
             break;  // the rest of the count would add this same empty path again
     }
     int values[8];

@@ -35,8 +35,8 @@ int leadingInteger(const char *text);
 char *readSettingsLine(FILE *file, char (&buffer)[settingsLineLength + 1]);
 
 // Reads a whole settings file: the count, that many paths added oldest first, then the options.
-// Missing lines read as empty ones. Returns at once when only the end of the file is left to
-// add, however large the count: every further path would be the same empty one.
+// Missing lines read as empty ones. Returns at once when only the end of the file (or a read
+// error) is left to add, however large the count: every further path would be the same empty one.
 void readSettings(FILE *file, RecentFiles &recent, StoredOptions &options);
 
 // The text a save writes: the count, the paths oldest first and the options, each line ended

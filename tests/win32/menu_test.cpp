@@ -141,6 +141,10 @@ TEST_F(MenuTest, MessagesReturnWhatTheWindowProcedureSays)
     EXPECT_EQ(SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(GetDC(window)), 0), 1);
     EXPECT_EQ(SendMessageA(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 200)), 0);
     EXPECT_EQ(SendMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 50)), 0);
+    EXPECT_EQ(SendMessageA(window, WM_PAINT, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(window, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0),
+                           reinterpret_cast<LPARAM>(appState.panes[0].scroll.hwnd)),
+              0);
     EXPECT_EQ(SendMessageA(window, WM_COMMAND, MAKEWPARAM(40000, 1), 0), 0) << "an unknown command";
     EXPECT_TRUE(watch.boxes.empty());
     // The default processing of an activation would move the focus to the window.

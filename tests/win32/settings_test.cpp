@@ -167,8 +167,10 @@ TEST_F(SettingsTest, WhileTheSystemFileCannotBeReplacedTheSettingsLiveInThePerUs
     EXPECT_EQ(appState.layout, 1);
     EXPECT_EQ(std::string(appState.settingsPath), systemFile);
 
-    // Once the system file can be written again it takes the save and the per-user file goes.
+    // Once the system file can be written again it takes the save and the per-user file goes,
+    // read-only or not.
     ASSERT_TRUE(SetFileAttributesA(systemFile.c_str(), FILE_ATTRIBUTE_NORMAL));
+    ASSERT_TRUE(SetFileAttributesA(userFile.c_str(), FILE_ATTRIBUTE_READONLY));
     appState.fontFace = 1;
     EXPECT_EQ(exitByCommand(), 0);
     EXPECT_EQ(contentsOf(systemFile), "0\r\n1\r\n1\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n");
