@@ -8,17 +8,8 @@ case "$seconds" in
   '' | *[!0-9]* | 0) echo "usage: fuzz.sh [SECONDS]" >&2; exit 2 ;;
 esac
 
-missing=()
-for p in clang libclang-rt-14-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "fuzz: installing ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+. "$root/scripts/packages.sh"
+install_missing clang libclang-rt-14-dev
 cxx="$(command -v clang++-14 || command -v clang++)"
 
 # gcc builds these sources with CP932 string literals; clang cannot, which only matters if

@@ -32,16 +32,25 @@ inline bool sameOptions(const StoredOptions &a, const StoredOptions &b)
            a.fitToWidth == b.fitToWidth;
 }
 
-inline const char *checkSettings(const uint8_t *data, size_t size)
+// Reads settings bytes into a fresh list and options; false when they cannot be opened.
+inline bool readBytes(const void *data, size_t size, RecentFiles &recent, StoredOptions &options)
 {
     FILE *file = openBytes(data, size);
     if (file == nullptr)
-        return "the input could not be opened as a file";
-    RecentFiles recent;
+        return false;
     recent.init();
-    StoredOptions options = {};
+    options = {};
     readSettings(file, recent, options);
     fclose(file);
+    return true;
+}
+
+inline const char *checkSettings(const uint8_t *data, size_t size)
+{
+    RecentFiles recent;
+    StoredOptions options;
+    if (!readBytes(data, size, recent, options))
+        return "the input could not be opened as a file";
 
     if (recent.capacity != 5 || recent.entries.size() != 5)
         return "the list no longer has five slots";
@@ -67,14 +76,10 @@ inline const char *checkSettings(const uint8_t *data, size_t size)
     if (fullLine)
         return nullptr;
     const std::string text = settingsText(recent, options);
-    FILE *saved = openBytes(text.data(), text.size());
-    if (saved == nullptr)
-        return "the saved text could not be opened as a file";
     RecentFiles back;
-    back.init();
-    StoredOptions backOptions = {};
-    readSettings(saved, back, backOptions);
-    fclose(saved);
+    StoredOptions backOptions;
+    if (!readBytes(text.data(), text.size(), back, backOptions))
+        return "the saved text could not be opened as a file";
     if (back.used != recent.used)
         return "the saved text reads back with another count";
     for (size_t i = 0; i < static_cast<size_t>(recent.used); ++i)
