@@ -61,13 +61,13 @@ TEST_F(MenuTest, MarksFollowTheOptionsAndValuesOutsideTheirSetsChangeNothing)
     const Case cases[] = {
         {"all others", 1, 120, 1, 1, 0, 0, "- c - - c - c - - -"},
         {"odd values keep those marks", 7, 110, 2, 5, 5, 5, "- c - - c - c - - -"},
-        {"defaults", 0, 90, 0, 0, 1, 1, "c - cg g g c - c c c"},
-        {"odd values keep these marks", -1, 0, 5, 2, -1, 2, "c - cg g g c - c c c"},
         {"fitting grays the sizes, marks stay", 7, 110, 2, 5, 5, 1, "- c g g cg - c - - c"},
         {"medium while fitting", 0, 100, 0, 0, 1, 1, "c - g cg g c - c c c"},
         // The size step's check and uncheck enable all three; an odd fit leaves them so.
         {"odd fit after a size change", 0, 90, 0, 0, 1, -1, "c - c - - c - c c c"},
         {"no fit enables them", 0, 90, 0, 0, 1, 0, "c - c - - c - c c -"},
+        {"defaults", 0, 90, 0, 0, 1, 1, "c - cg g g c - c c c"},
+        {"odd values keep these marks", -1, 0, 5, 2, -1, 2, "c - cg g g c - c c c"},
     };
     for (const Case &c : cases) {
         appState.fontFace = c.fontFace;
