@@ -234,12 +234,7 @@ TestFolder::TestFolder(const std::string &name) : path("C:\\pelmora-tests\\" + n
 std::string TestFolder::file(const std::string &name, const std::string &bytes) const
 {
     std::string full = path + "\\" + name;
-    HANDLE file = CreateFileA(full.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
-    EXPECT_NE(file, INVALID_HANDLE_VALUE) << full;
-    DWORD written = 0;
-    if (!bytes.empty())
-        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, NULL);
-    CloseHandle(file);
+    writeFile(full, bytes);
     return full;
 }
 
@@ -268,6 +263,21 @@ std::string programPath()
     GetModuleFileNameA(NULL, self, sizeof(self));
     std::string path = self;
     return path.substr(0, path.find_last_of('\\') + 1) + "Pelmora.exe";
+}
+
+void writeFile(const std::string &path, const std::string &bytes)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    EXPECT_NE(file, INVALID_HANDLE_VALUE) << path;
+    DWORD written = 0;
+    if (!bytes.empty())
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, NULL);
+    CloseHandle(file);
+}
+
+void sendCommand(int id)
+{
+    SendMessageA(appState.mainWindow, WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
 UINT menuStateOf(int command)

@@ -73,6 +73,11 @@ std::string shortPathOf(const std::string &path);
 SCROLLINFO barState(HWND bar);
 std::string programPath();  // Pelmora.exe beside the test program
 
+// Writes a file of exactly these bytes, replacing any file of that name.
+void writeFile(const std::string &path, const std::string &bytes);
+// Sends a menu command to the main window, as choosing its item does.
+void sendCommand(int id);
+
 // The state of a main-menu item (MIIM_STATE), found by its command.
 UINT menuStateOf(int command);
 // The marks of the option items, in the order Gothic, Mincho, small, medium, large, side by

@@ -10,11 +10,6 @@
 
 namespace {
 
-void command(int id)
-{
-    SendMessageA(appState.mainWindow, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
-
 struct MenuTest : DisplayFixture {
     // Whether the whole client area was painted again since the smear.
     bool repaintedAll()
@@ -115,7 +110,7 @@ TEST_F(MenuTest, OptionCommandsStoreTheirValueMarkItAndRepaintBothPanes)
         SCOPED_TRACE(step.command);
         *step.field = step.before;
         smear(magenta);
-        command(step.command);
+        sendCommand(step.command);
         EXPECT_EQ(*step.field, step.after);
         EXPECT_EQ(optionMarks(), step.marks);
         EXPECT_TRUE(repaintedAll());
@@ -130,7 +125,7 @@ TEST_F(MenuTest, TogglingTheLinkPutsBothPanesBackAtTheirFirstRow)
     SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
                  reinterpret_cast<LPARAM>(appState.panes[0].scroll.hwnd));
     ASSERT_GT(appState.panes[1].scroll.firstVisibleRow(appState.panes[1].visibleRows), 0);
-    command(IDM_SCROLL_LINK);
+    sendCommand(IDM_SCROLL_LINK);
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(appState.panes[i].scroll.firstVisibleRow(appState.panes[i].visibleRows), 0) << i;
 }
@@ -193,7 +188,7 @@ TEST_F(MenuTest, ColourCommandsStoreTheDialogsColourAndRepaintEvenAfterCancel)
         COLORREF before = *c.field;
         watch.closeCommand = c.close;
         smear(magenta);
-        command(c.command);
+        sendCommand(c.command);
         ASSERT_EQ(watch.boxes.size(), shown.size());
         EXPECT_EQ(shown.back(), before);
         EXPECT_EQ(*c.field, c.after);
@@ -228,10 +223,10 @@ TEST_F(MenuTest, ACustomColourAddedInOneDialogIsOfferedInTheNext)
         SendMessageA(dialog, WM_LBUTTONUP, 0, at);
         watch.closeCommand = IDOK;
     };
-    command(IDM_DIFF_COLOUR);
+    sendCommand(IDM_DIFF_COLOUR);
     EXPECT_EQ(appState.diffColour, RGB(0, 255, 0)) << "the first dialog was cancelled";
     EXPECT_EQ(customColours[0], custom);
-    command(IDM_SAME_COLOUR);
+    sendCommand(IDM_SAME_COLOUR);
     EXPECT_EQ(dialogs, 2);
     EXPECT_EQ(appState.sameColour, custom);
 }

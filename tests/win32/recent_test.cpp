@@ -48,11 +48,6 @@ void expectRecentMenus(const std::vector<std::string> &paths)
     }
 }
 
-void command(int id)
-{
-    SendMessageA(appState.mainWindow, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
-
 struct RecentTest : DisplayFixture {
     std::string make(const std::string &name, size_t size, int seed = 1)
     {
@@ -148,7 +143,7 @@ TEST_F(RecentTest, ARecentItemReloadsItsFileIntoItsMenusPane)
 
     // Entry 3 (a) of the second submenu: pane 2 gets it, it moves to the head.
     smear(magenta);
-    command(IDM_RECENT2_FIRST + 2);
+    sendCommand(IDM_RECENT2_FIRST + 2);
     EXPECT_STREQ(appState.panes[1].path, a.c_str());
     EXPECT_STREQ(appState.panes[0].path, c.c_str());
     expectRecentMenus({a, c, b});
@@ -158,7 +153,7 @@ TEST_F(RecentTest, ARecentItemReloadsItsFileIntoItsMenusPane)
     EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "repainted";
 
     // Entry 3 (b) of the first submenu: pane 1.
-    command(IDM_RECENT1_FIRST + 2);
+    sendCommand(IDM_RECENT1_FIRST + 2);
     EXPECT_STREQ(appState.panes[0].path, b.c_str());
     expectRecentMenus({b, a, c});
     EXPECT_TRUE(watch.boxes.empty());
@@ -176,11 +171,11 @@ TEST_F(RecentTest, AFailedReopenOrAnUnusedIdentifierChangesNothing)
     uint32_t count = appState.diffCount;
     ASSERT_TRUE(DeleteFileA(a.c_str()));
 
-    command(IDM_RECENT1_FIRST + 1);  // a, gone
+    sendCommand(IDM_RECENT1_FIRST + 1);  // a, gone
     ASSERT_EQ(watch.boxes.size(), 1u);
     EXPECT_EQ(watch.boxes[0].text, openFailureText);
     for (int id : {IDM_RECENT1_FIRST + 2, IDM_RECENT2_FIRST + 2, IDM_RECENT2_FIRST + 4, 32795, 40000})
-        command(id);
+        sendCommand(id);
     EXPECT_EQ(watch.boxes.size(), 1u);
     EXPECT_STREQ(appState.panes[0].path, a.c_str()) << "the pane keeps its file";
     EXPECT_STREQ(appState.panes[1].path, b.c_str());

@@ -20,15 +20,6 @@ std::string contentsOf(const std::string &path)
     return bytes;
 }
 
-void write(const std::string &path, const std::string &bytes)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, NULL);
-    CloseHandle(file);
-}
-
 std::vector<int> optionsNow()
 {
     return {appState.layout,         appState.fontFace,       appState.fontSize,
@@ -58,7 +49,7 @@ std::vector<std::string> recentItemsOf(HMENU menu)
 // Ends the run as the exit command does; returns the quit code that the destruction posted.
 int exitByCommand()
 {
-    SendMessageA(appState.mainWindow, WM_COMMAND, MAKEWPARAM(IDM_EXIT, 0), 0);
+    sendCommand(IDM_EXIT);
     EXPECT_FALSE(IsWindow(appState.mainWindow));
     MSG message;
     if (!PeekMessageA(&message, NULL, WM_QUIT, WM_QUIT, PM_REMOVE))
@@ -111,7 +102,7 @@ TEST_F(SettingsTest, StartUpTakesEveryLineAsItStandsAndShowsItInTheMenus)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        write(systemFile, c.bytes);
+        writeFile(systemFile, c.bytes);
         ASSERT_EQ(createApp(""), 1);
         EXPECT_EQ(optionsNow(), c.options);
         EXPECT_EQ(recentNow(), c.recent);
@@ -131,7 +122,7 @@ TEST_F(SettingsTest, WhatOneRunLeavesTheNextRunFindsAgain)
     ASSERT_EQ(createApp(""), 1);
     for (int id : {IDM_LAYOUT_STACKED, IDM_FACE_MINCHO, IDM_FIT_TO_WIDTH, IDM_SIZE_LARGE, IDM_BACKGROUND,
                    IDM_SCROLL_LINK})
-        SendMessageA(appState.mainWindow, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        sendCommand(id);
     appState.diffColour = RGB(1, 2, 3);
     appState.sameColour = RGB(250, 251, 252);
     for (const char *name : {"ONE.BIN", "TWO.BIN", "THREE.BIN", "ONE.BIN"}) {
@@ -153,7 +144,7 @@ TEST_F(SettingsTest, WhatOneRunLeavesTheNextRunFindsAgain)
 TEST_F(SettingsTest, WhileTheSystemFileCannotBeReplacedTheSettingsLiveInThePerUserFile)
 {
     const std::string previous = "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n";
-    write(systemFile, previous);
+    writeFile(systemFile, previous);
     ASSERT_TRUE(SetFileAttributesA(systemFile.c_str(), FILE_ATTRIBUTE_READONLY));
     ASSERT_EQ(createApp(""), 1);
     appState.layout = 1;
@@ -182,7 +173,7 @@ TEST_F(SettingsTest, WhileTheSystemFileCannotBeReplacedTheSettingsLiveInThePerUs
 TEST_F(SettingsTest, AFailedWriteKeepsThePreviousSettings)
 {
     const std::string previous = "1\r\nC:\\KEEP\r\n1\r\n1\r\n100\r\n1\r\n2\r\n0\r\n0\r\n0\r\n";
-    write(systemFile, previous);
+    writeFile(systemFile, previous);
     // Something in the way of the new text beside the file.
     ASSERT_TRUE(CreateDirectoryA((systemFile + ".new").c_str(), NULL));
     ASSERT_EQ(createApp(""), 1);
