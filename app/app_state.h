@@ -49,7 +49,7 @@ struct AppState {
     int paneOfScrollBar(HWND bar) const;
     void onDropFiles(HDROP drop);
     void openRecent(int commandId);
-    void showReport();
+    int showReport();  // always 1
     void reloadBoth();
 };
 

@@ -1,11 +1,101 @@
 // The comparison report and the reload of both files.
-#include "app/app_state.h"
+#include "content/report.h"
 
-void AppState::showReport()
+#include <string>
+
+#include "app/app_state.h"
+#include "app/command_ids.h"
+#include "content/report_text.h"
+#include "view/drawing.h"
+
+namespace {
+
+const char reportCaption[] = "比較結果";
+
+void drawReportText(HDC surface, const std::string &text, const Rect &area, UINT format)
 {
-    // The report dialog and the reload come with the open dialog.
+    RECT rect = toRECT(area);
+    DrawTextA(surface, text.c_str(), -1, &rect, format);
+}
+
+void paintReport(HWND dialog)
+{
+    const Pane &one = appState.panes[0];
+    const Pane &two = appState.panes[1];
+    std::string name1 = reportNameText(0, one.path);
+    std::string name2 = reportNameText(1, two.path);
+    std::string details1 = reportDetailsText(one.size, one.createdText, one.modifiedText, one.accessedText);
+    std::string details2 = reportDetailsText(two.size, two.createdText, two.modifiedText, two.accessedText);
+    std::string count = reportCountText(appState.diffCount);
+
+    RECT client;
+    GetClientRect(dialog, &client);
+    ReportLayout layout = reportLayout(toRect(client));
+
+    PAINTSTRUCT paint;
+    HDC surface = BeginPaint(dialog, &paint);
+    SetBkMode(surface, TRANSPARENT);
+    SetTextColor(surface, GetSysColor(COLOR_WINDOWTEXT));
+    HFONT font = createPointFont(surface, "ＭＳ Ｐゴシック", 90, 0, FW_DONTCARE);
+    HGDIOBJ previous = SelectObject(surface, font);
+    const UINT nameFormat = DT_SINGLELINE | DT_EXPANDTABS | DT_PATH_ELLIPSIS;
+    drawReportText(surface, name1, layout.name1, nameFormat);
+    drawReportText(surface, name2, layout.name2, nameFormat);
+    drawReportText(surface, details1, layout.details1, DT_EXPANDTABS);
+    drawReportText(surface, details2, layout.details2, DT_EXPANDTABS);
+    drawReportText(surface, count, layout.count, DT_EXPANDTABS | DT_CENTER);
+    DrawIconEx(surface, layout.iconX, layout.iconY1, one.largeIcon, 32, 32, 0, NULL, DI_NORMAL);
+    DrawIconEx(surface, layout.iconX, layout.iconY2, two.largeIcon, 32, 32, 0, NULL, DI_NORMAL);
+    SelectObject(surface, previous);
+    deleteDrawingObject(font);
+    EndPaint(dialog, &paint);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK reportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_PAINT:
+        paintReport(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, LOWORD(wParam));
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+int AppState::showReport()
+{
+    if (!compare()) {
+        MessageBoxA(mainWindow, "比較内容が未設定です。", reportCaption, MB_ICONINFORMATION);
+        return 1;
+    }
+    DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_REPORT), mainWindow, reportDialogProc, 0);
+    return 1;
 }
 
 void AppState::reloadBoth()
 {
+    // Both loads run first, so that their own boxes come before any reload message.
+    int loaded[2] = {1, 1};
+    for (int which = 0; which < 2; ++which)
+        if (panes[which].hasContent())
+            loaded[which] = panes[which].load(mainWindow, panes[which].path);
+    for (int which = 0; which < 2; ++which) {
+        if (loaded[which])
+            continue;
+        std::string text = reloadFailureText(panes[which].path);
+        panes[which].clear();
+        MessageBoxA(mainWindow, text.c_str(), "更新失敗", MB_OK);
+    }
+    panes[0].scroll.reset();
+    panes[1].scroll.reset();
+    compare();
+    requestRepaint(2, 1);
 }

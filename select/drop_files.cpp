@@ -1,8 +1,40 @@
 // Files dropped onto a pane.
 #include "app/app_state.h"
 
+#include "content/load_messages.h"
+#include "select/drop_target.h"
+#include "view/drawing.h"
+
 void AppState::onDropFiles(HDROP drop)
 {
-    // Loading dropped files comes with the open dialog; the drop is always finished.
+    if (DragQueryFileA(drop, 0xFFFFFFFF, NULL, 0) == 0) {
+        DragFinish(drop);
+        return;
+    }
+    SetActiveWindow(mainWindow);
+    POINT cursor = {0, 0};
+    GetCursorPos(&cursor);
+    RECT window = {0, 0, 0, 0};
+    GetWindowRect(mainWindow, &window);
+    RECT client = {0, 0, 0, 0};
+    GetClientRect(mainWindow, &client);
+
+    // Only the first file of the drop is taken. A longer name than the buffer holds cannot be
+    // opened by the ANSI calls, and a cut one could name some other file: it is refused whole.
+    char name[260] = "";
+    UINT length = DragQueryFileA(drop, 0, NULL, 0);
+    bool fits = length < sizeof(name) && DragQueryFileA(drop, 0, name, sizeof(name)) == length;
+
+    int d = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
+    int which = dropTargetPane(layout, toRect(client), cursor.x - window.left, cursor.y - window.top, d);
+    if (which >= 0) {
+        if (!fits) {
+            showOpenFailure(mainWindow);
+        } else if (panes[which].load(mainWindow, name)) {
+            rememberPane(which);
+            compare();
+            requestRepaint(2, 1);
+        }
+    }
     DragFinish(drop);
 }

@@ -73,18 +73,40 @@ LRESULT CALLBACK cbtHook(int code, WPARAM wParam, LPARAM lParam)
 
 // The watchdog's view: a dialog still shown after a few seconds is closed by its Cancel
 // command. It reads nothing, so it never waits on the test's thread.
-BOOL CALLBACK closeLingeringBox(HWND window, LPARAM)
+BOOL CALLBACK closeLingeringBox(HWND window, LPARAM watch)
 {
     if (!IsWindowVisible(window) || !isDialogClass(window))
         return TRUE;
     uintptr_t looks = reinterpret_cast<uintptr_t>(GetPropA(window, "pelmora.looks")) + 1;
     SetPropA(window, "pelmora.looks", reinterpret_cast<HANDLE>(looks));
+    if (looks == 6)
+        ++reinterpret_cast<ModalWatch *>(watch)->rescued;
     if (looks >= 6)
         PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     return TRUE;
 }
 
+std::function<void(HWND)> shownStep;
+
+// Timer messages come after every posted and paint message, so the box is shown and painted.
+void CALLBACK runShownStep(HWND box, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(box, id);
+    std::function<void(HWND)> step;
+    step.swap(shownStep);
+    if (step) {
+        UpdateWindow(box);
+        step(box);
+    }
+}
+
 }  // namespace
+
+void whenShown(HWND box, std::function<void(HWND)> step)
+{
+    shownStep = std::move(step);
+    SetTimer(box, 0x5E1, 10, runShownStep);
+}
 
 BoxRecord readBox(HWND box)
 {
@@ -122,6 +144,8 @@ void ModalWatch::take(HWND box)
     case CloseBy::closeBox:
         PostMessageA(box, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
+    case CloseBy::byHook:
+        break;
     }
 }
 
@@ -132,7 +156,7 @@ ModalWatch::ModalWatch() : threadId(GetCurrentThreadId())
     watchdog = std::thread([this] {
         while (!stopping) {
             Sleep(500);
-            EnumThreadWindows(threadId, closeLingeringBox, 0);
+            EnumThreadWindows(threadId, closeLingeringBox, reinterpret_cast<LPARAM>(this));
         }
     });
 }
@@ -197,6 +221,7 @@ void AppFixture::SetUpKeepingSettings()
 
 void AppFixture::TearDown()
 {
+    EXPECT_EQ(watch.rescued, 0) << "a box stayed open until the watchdog closed it";
     destroyApp();
     releaseApp();
 }
@@ -243,6 +268,24 @@ std::string TestFolder::sub(const std::string &name) const
     std::string full = path + "\\" + name;
     CreateDirectoryA(full.c_str(), NULL);
     return full;
+}
+
+std::string sparseFile(const TestFolder &folder, const std::string &name, uint64_t length, const std::string &tail)
+{
+    std::string path = folder.path + "\\" + name;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    EXPECT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(length - tail.size());
+    SetFilePointerEx(file, at, NULL, FILE_BEGIN);
+    DWORD written = 0;
+    if (!tail.empty())
+        WriteFile(file, tail.data(), static_cast<DWORD>(tail.size()), &written, NULL);
+    at.QuadPart = static_cast<LONGLONG>(length);
+    SetFilePointerEx(file, at, NULL, FILE_BEGIN);
+    SetEndOfFile(file);
+    CloseHandle(file);
+    return path;
 }
 
 std::string shortPathOf(const std::string &path)

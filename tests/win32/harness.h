@@ -22,8 +22,9 @@ struct BoxRecord {
     bool ownerVisible;  // whether the window owning the box was visible when it opened
 };
 
-// How the watch closes a box: its command, a key the dialog handles, or the close box.
-enum class CloseBy { command, key, closeBox };
+// How the watch closes a box: its command, a key the dialog handles, the close box, or not at
+// all because onOpen closes it.
+enum class CloseBy { command, key, closeBox, byHook };
 
 // While alive, every dialog-class window activated on this thread is recorded and closed, so no
 // test can hang on a modal box. A watchdog thread closes (without recording) any box that stays
@@ -37,6 +38,7 @@ struct ModalWatch {
     std::function<void(HWND)> onOpen;
     DWORD threadId;
     std::atomic<bool> stopping{false};
+    std::atomic<int> rescued{0};  // boxes the watchdog had to close: none in a passing test
     std::thread watchdog;
 
     void take(HWND box);  // records and closes a box once; on the test's thread
@@ -46,6 +48,10 @@ struct ModalWatch {
     ModalWatch(const ModalWatch &) = delete;
     ModalWatch &operator=(const ModalWatch &) = delete;
 };
+
+// Runs `step` once on the box from its own message loop, after it has been shown and painted:
+// for an onOpen that must see the box as the user does. The step closes the box.
+void whenShown(HWND box, std::function<void(HWND)> step);
 
 // Reads the caption, text and style of a message box or dialog.
 BoxRecord readBox(HWND box);
@@ -68,6 +74,8 @@ struct TestFolder {
     std::string sub(const std::string &name) const;
 };
 
+// A sparse file of `length` bytes whose last bytes are `tail`.
+std::string sparseFile(const TestFolder &folder, const std::string &name, uint64_t length, const std::string &tail);
 std::string shortPathOf(const std::string &path);
 // Everything a scroll-bar control holds (SIF_ALL).
 SCROLLINFO barState(HWND bar);

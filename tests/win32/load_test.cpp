@@ -53,25 +53,6 @@ SIZE iconSize(HICON icon)
     return size;
 }
 
-// A sparse file of `length` bytes whose last bytes are `tail`.
-std::string sparseFile(const TestFolder &folder, const std::string &name, uint64_t length, const std::string &tail)
-{
-    std::string path = folder.path + "\\" + name;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
-    EXPECT_NE(file, INVALID_HANDLE_VALUE);
-    LARGE_INTEGER at;
-    at.QuadPart = static_cast<LONGLONG>(length - tail.size());
-    SetFilePointerEx(file, at, NULL, FILE_BEGIN);
-    DWORD written = 0;
-    if (!tail.empty())
-        WriteFile(file, tail.data(), static_cast<DWORD>(tail.size()), &written, NULL);
-    at.QuadPart = static_cast<LONGLONG>(length);
-    SetFilePointerEx(file, at, NULL, FILE_BEGIN);
-    SetEndOfFile(file);
-    CloseHandle(file);
-    return path;
-}
-
 void expectAllMarks(const Pane &pane, unsigned char mark)
 {
     for (uint32_t i = 0; i < pane.size; ++i)

@@ -1,0 +1,73 @@
+// The texts and the layout of the comparison report, and the reload failure message.
+#include "content/report_text.h"
+
+#include <stdarg.h>
+#include <stdio.h>
+
+namespace {
+
+// Formats into a string sized to fit, so no path is cut and nothing overflows.
+std::string formatted(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int length = vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text;
+    if (length > 0) {
+        text.resize(static_cast<size_t>(length) + 1);
+        vsnprintf(&text[0], text.size(), format, again);
+        text.resize(static_cast<size_t>(length));
+    }
+    va_end(again);
+    return text;
+}
+
+const char *orEmpty(const char *text)
+{
+    return text != nullptr ? text : "";
+}
+
+}  // namespace
+
+std::string reportNameText(int which, const char *path)
+{
+    return formatted(which == 0 ? "①ファイル名 : %s" : "②ファイル名 : %s", orEmpty(path));
+}
+
+std::string reportDetailsText(uint32_t size, const char *created, const char *modified, const char *accessed)
+{
+    return formatted("サイズ : \t\t%u byte\n作成日時 :\t\t%s\n更新日時 :\t\t%s\n最終アクセス日 :\t%s",
+                     static_cast<unsigned>(size), orEmpty(created), orEmpty(modified), orEmpty(accessed));
+}
+
+std::string reportCountText(uint32_t diffCount)
+{
+    return formatted("データの先頭からの比較で、%u 箇所の違いがありました。", static_cast<unsigned>(diffCount));
+}
+
+std::string reloadFailureText(const char *path)
+{
+    return formatted("%s は、\n削除されたか、移動された可能性があります。", orEmpty(path));
+}
+
+ReportLayout reportLayout(const Rect &client)
+{
+    int w = (client.right - client.left) / 10;
+    int h = (client.bottom - client.top) / 12;
+    int x0 = static_cast<int>(w * 0.5);
+    int x1 = static_cast<int>(w * 3.5);
+    int x2 = static_cast<int>(w * 9.5);
+    ReportLayout layout;
+    layout.name1 = {x0, h, x2, client.bottom};
+    layout.name2 = {x0, 5 * h, x2, client.bottom};
+    layout.details1 = {x1, 2 * h, x2, client.bottom};
+    layout.details2 = {x1, 6 * h, x2, client.bottom};
+    layout.count = {client.left, 9 * h, client.right, client.bottom};
+    layout.iconX = (x1 - 32) / 2;
+    layout.iconY1 = 2 * h;
+    layout.iconY2 = 6 * h;
+    return layout;
+}

@@ -1,0 +1,34 @@
+// The texts and the layout of the comparison report, and the reload failure message.
+#ifndef PELMORA_CONTENT_REPORT_TEXT_H
+#define PELMORA_CONTENT_REPORT_TEXT_H
+
+#include <stdint.h>
+
+#include <string>
+
+#include "view/rect.h"
+
+// "①ファイル名 : path" for pane 0, "②ファイル名 : path" for pane 1.
+std::string reportNameText(int which, const char *path);
+// The four detail lines: size, creation, modification and last access. Sizes of 2 GiB and more
+// stay positive.
+std::string reportDetailsText(uint32_t size, const char *created, const char *modified, const char *accessed);
+std::string reportCountText(uint32_t diffCount);
+// The message after a pane's file could not be read again.
+std::string reloadFailureText(const char *path);
+
+// Where the report dialog draws, from its client rectangle: rows of a twelfth of the height,
+// columns of a tenth of the width.
+struct ReportLayout {
+    Rect name1;
+    Rect name2;
+    Rect details1;
+    Rect details2;
+    Rect count;
+    int iconX;
+    int iconY1;
+    int iconY2;
+};
+ReportLayout reportLayout(const Rect &client);
+
+#endif

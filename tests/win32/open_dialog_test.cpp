@@ -1,0 +1,163 @@
+// The open dialog of both content submenus, driven through the real dialog.
+#include "tests/win32/display_harness.h"
+
+#include <dlgs.h>
+
+#include "app/command_ids.h"
+
+namespace {
+
+// What the open dialog showed as it opened.
+struct DialogSeen {
+    std::string caption;
+    std::string name;
+    LRESULT filters = -1;
+    bool readOnlyShown = true;
+};
+
+struct OpenDialogTest : DisplayFixture {
+    std::vector<DialogSeen> seen;
+
+    // Each open dialog, once shown, records what it shows and is given `name`, or is cancelled.
+    // The load's own boxes are closed by OK.
+    void answerWith(const std::string &name, bool cancel = false)
+    {
+        watch.closeBy = CloseBy::byHook;
+        watch.onOpen = [this, name, cancel](HWND box) {
+            if (GetDlgItem(box, cmb13) == NULL) {
+                PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                return;
+            }
+            whenShown(box, [this, name, cancel](HWND dialog) {
+                DialogSeen s;
+                char buffer[400] = "";
+                GetWindowTextA(dialog, buffer, sizeof(buffer));
+                s.caption = buffer;
+                buffer[0] = '\0';
+                GetDlgItemTextA(dialog, cmb13, buffer, sizeof(buffer));
+                s.name = buffer;
+                s.filters = SendDlgItemMessageA(dialog, cmb1, CB_GETCOUNT, 0, 0);
+                s.readOnlyShown = IsWindowVisible(GetDlgItem(dialog, chx1)) != 0;
+                seen.push_back(s);
+                SetDlgItemTextA(dialog, cmb13, name.c_str());
+                PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(cancel ? IDCANCEL : IDOK, BN_CLICKED), 0);
+            });
+        };
+    }
+    std::string make(const std::string &name, size_t size, int seed)
+    {
+        return shortPathOf(folder.file(name, patternBytes(size, seed)));
+    }
+    void scrollDown()
+    {
+        repaint();
+        for (int which = 0; which < 2; ++which)
+            SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
+                         reinterpret_cast<LPARAM>(appState.panes[which].scroll.hwnd));
+    }
+    int firstRow(int which) const
+    {
+        return appState.panes[which].scroll.firstVisibleRow(appState.panes[which].visibleRows);
+    }
+};
+
+TEST_F(OpenDialogTest, EachSubmenuOpensAnEmptyUnfilteredDialogAndLoadsTheChosenFileIntoItsPane)
+{
+    std::string a = make("A.BIN", 20000, 1), b = make("B.BIN", 20000, 2);
+    answerWith(folder.path + "\\A.BIN");
+    sendCommand(IDM_OPEN_PANE1);
+    answerWith(folder.path + "\\B.BIN");
+    smear(magenta);
+    sendCommand(IDM_OPEN_PANE2);
+
+    ASSERT_EQ(seen.size(), 2u);
+    for (const DialogSeen &s : seen) {
+        EXPECT_EQ(s.caption, "比較するファイルを選択してください");
+        EXPECT_EQ(s.name, "") << "the name box starts empty";
+        EXPECT_EQ(s.filters, 0) << "no file types are offered";
+        EXPECT_FALSE(s.readOnlyShown);
+    }
+    EXPECT_STREQ(appState.panes[0].path, a.c_str()) << "the pane keeps the short form";
+    EXPECT_STREQ(appState.panes[1].path, b.c_str());
+    ASSERT_EQ(appState.recent.used, 2);
+    EXPECT_EQ(appState.recent.entries[0].path, b);
+    EXPECT_EQ(appState.recent.entries[1].path, a);
+    EXPECT_GT(appState.diffCount, 0u) << "compared";
+    Capture shot = captureClient(appState.mainWindow);
+    EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "both panes repainted";
+    EXPECT_EQ(watch.boxes.size(), 2u) << "no message besides the dialogs";
+}
+
+TEST_F(OpenDialogTest, CancellingChangesNothing)
+{
+    std::string a = make("A.BIN", 20000, 1), b = make("B.BIN", 20000, 2);
+    loadPath(0, a);
+    loadPath(1, b);
+    appState.rememberPane(0);
+    scrollDown();
+    ASSERT_GT(firstRow(1), 0);
+    uint32_t count = appState.diffCount = 12345;
+
+    answerWith(folder.path + "\\A.BIN", true);
+    sendCommand(IDM_OPEN_PANE2);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_STREQ(appState.panes[1].path, b.c_str());
+    ASSERT_EQ(appState.recent.used, 1) << "nothing remembered";
+    EXPECT_GT(firstRow(1), 0) << "the bars stay";
+    EXPECT_EQ(appState.diffCount, count) << "no comparison";
+}
+
+TEST_F(OpenDialogTest, AMissingNameIsRefusedByTheDialogItself)
+{
+    // The dialog answers the missing name with a box of its own and stays open; then it is
+    // cancelled.
+    HWND dialog = NULL;
+    watch.closeBy = CloseBy::byHook;
+    watch.onOpen = [&dialog](HWND box) {
+        if (dialog == NULL) {
+            dialog = box;
+            SetDlgItemTextA(box, cmb13, "C:\\pelmora-tests\\no such folder\\NONE.BIN");
+            PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        } else {
+            PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+    };
+    sendCommand(IDM_OPEN_PANE1);
+    ASSERT_EQ(watch.boxes.size(), 2u) << "the dialog and its refusal";
+    EXPECT_NE(watch.boxes[1].text, openFailureText) << "the dialog refused it, not the load";
+    EXPECT_FALSE(appState.panes[0].hasContent());
+    EXPECT_EQ(appState.recent.used, 0);
+}
+
+TEST_F(OpenDialogTest, ARefusedLoadStillRemembersTheOldPathComparesAndResetsTheBars)
+{
+    std::string a = make("A.BIN", 20000, 1), b = make("B.BIN", 20000, 2), c = make("C.BIN", 20000, 3);
+    loadPath(0, a);
+    appState.rememberPane(0);
+    loadPath(1, b);
+    appState.rememberPane(1);
+    answerWith(folder.path + "\\C.BIN");
+    sendCommand(IDM_OPEN_PANE1);
+    ASSERT_EQ(appState.recent.entries[0].path, c);
+    sparseFile(folder, "HUGE.BIN", uint64_t(1) << 32, "");
+    scrollDown();
+    ASSERT_GT(firstRow(0), 0);
+    appState.diffCount = 12345;
+
+    answerWith(folder.path + "\\HUGE.BIN");
+    smear(magenta);
+    sendCommand(IDM_OPEN_PANE2);
+    ASSERT_EQ(watch.boxes.size(), 3u);
+    EXPECT_EQ(watch.boxes[2].text, tooLargeText);
+    EXPECT_STREQ(appState.panes[1].path, b.c_str()) << "pane 2 unchanged";
+    ASSERT_EQ(appState.recent.used, 3);
+    EXPECT_EQ(appState.recent.entries[0].path, b) << "its path is at the head again";
+    EXPECT_EQ(firstRow(0), 0);
+    EXPECT_EQ(firstRow(1), 0);
+    EXPECT_NE(appState.diffCount, 12345u) << "compared";
+    Capture shot = captureClient(appState.mainWindow);
+    EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "repainted";
+}
+
+}  // namespace
