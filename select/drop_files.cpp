@@ -7,7 +7,8 @@
 
 void AppState::onDropFiles(HDROP drop)
 {
-    if (DragQueryFileA(drop, 0xFFFFFFFF, NULL, 0) == 0) {
+    // Wine counts an empty list as one file with an empty name: that holds no file either.
+    if (DragQueryFileA(drop, 0xFFFFFFFF, NULL, 0) == 0 || DragQueryFileA(drop, 0, NULL, 0) == 0) {
         DragFinish(drop);
         return;
     }

@@ -1,0 +1,194 @@
+// Files dropped onto the main window: the pane under the cursor, the first file only, refusals.
+#include "tests/win32/display_harness.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+namespace {
+
+// A drop as the shell hands it over: ANSI names after a DROPFILES header, in movable memory.
+HDROP makeDrop(const std::vector<std::string> &names)
+{
+    size_t bytes = sizeof(DROPFILES) + 2;  // the list ends with an empty name
+    for (const std::string &name : names)
+        bytes += name.size() + 1;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    auto *header = static_cast<DROPFILES *>(GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = FALSE;
+    char *at = reinterpret_cast<char *>(header) + sizeof(DROPFILES);
+    for (const std::string &name : names) {
+        memcpy(at, name.c_str(), name.size() + 1);
+        at += name.size() + 1;
+    }
+    GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+// The pane that holds a path, or -1.
+int paneHolding(const std::string &path)
+{
+    for (int which = 0; which < 2; ++which)
+        if (path == appState.panes[which].path)
+            return which;
+    return -1;
+}
+
+struct DropTest : DisplayFixture {
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int captionAndMenu = 0;
+
+    void SetUp() override
+    {
+        DisplayFixture::SetUp();
+        RECT client;
+        GetClientRect(appState.mainWindow, &client);
+        clientWidth = client.right;
+        clientHeight = client.bottom;
+        captionAndMenu = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
+    }
+    // Drops the names with the cursor at (px, py) from the window's outer top-left corner, and
+    // checks that the drop was finished.
+    void dropAt(int px, int py, const std::vector<std::string> &names)
+    {
+        RECT window;
+        GetWindowRect(appState.mainWindow, &window);
+        SetCursorPos(window.left + px, window.top + py);
+        POINT cursor;
+        GetCursorPos(&cursor);
+        ASSERT_EQ(cursor.x, window.left + px) << "the point is on the screen";
+        ASSERT_EQ(cursor.y, window.top + py);
+        HDROP drop = makeDrop(names);
+        SendMessageA(appState.mainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+        EXPECT_EQ(GlobalSize(drop), 0u) << "the drop is finished";
+    }
+    int middleY() const { return captionAndMenu + clientHeight / 2; }
+    void emptyBoth()
+    {
+        appState.panes[0].clear();
+        appState.panes[1].clear();
+        appState.recent.init();
+    }
+    std::string make(const std::string &name, size_t size, int seed)
+    {
+        return shortPathOf(folder.file(name, patternBytes(size, seed)));
+    }
+    int firstRow(int which) const
+    {
+        return appState.panes[which].scroll.firstVisibleRow(appState.panes[which].visibleRows);
+    }
+    void scrollDown()
+    {
+        repaint();
+        for (int which = 0; which < 2; ++which)
+            SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
+                         reinterpret_cast<LPARAM>(appState.panes[which].scroll.hwnd));
+    }
+};
+
+TEST_F(DropTest, TheFileGoesToThePaneUnderTheCursorAndNowhereOnAnEdge)
+{
+    std::string file = make("DROPPED.BIN", 100, 1);
+    const int w = clientWidth, h = clientHeight, d = captionAndMenu;
+    struct Case {
+        int layout;
+        int px;
+        int py;
+        int pane;
+        const char *what;
+    };
+    const Case cases[] = {
+        {0, w / 4, d + h / 2, 0, "left half"},
+        {0, 3 * w / 4, d + h / 2, 1, "right half"},
+        {0, 3 * w / 4, d + 3, 1, "pane 2's header"},
+        {0, w - 2, d + h / 2, 1, "pane 2's scroll bar"},
+        {0, w / 2 - 1, d + h / 2, 0, "just left of the dividing line"},
+        {0, w / 2, d + h / 2, -1, "the dividing line"},
+        {0, 0, d + h / 2, -1, "the outer left edge"},
+        {0, w / 4, d, -1, "the top edge"},
+        {0, w / 4, 4, -1, "over the caption"},
+        {1, w / 2, d + h / 4, 0, "upper half, stacked"},
+        {1, w / 2, d + 3 * h / 4, 1, "lower half, stacked"},
+        {1, w / 2, d + h / 2, -1, "the dividing line, stacked"},
+    };
+    for (const Case &c : cases) {
+        emptyBoth();
+        appState.layout = c.layout;
+        repaint();
+        dropAt(c.px, c.py, {folder.path + "\\DROPPED.BIN"});
+        EXPECT_EQ(paneHolding(file), c.pane) << c.what;
+        EXPECT_EQ(appState.recent.used, c.pane >= 0 ? 1 : 0) << c.what;
+    }
+    EXPECT_TRUE(watch.boxes.empty()) << "a drop outside the panes shows nothing";
+}
+
+TEST_F(DropTest, ATakenFileIsRememberedComparedAndBothPanesRepainted)
+{
+    std::string a = make("A.BIN", 20000, 1), b = make("B.BIN", 20000, 2);
+    dropAt(clientWidth / 4, middleY(), {a});
+    scrollDown();
+    ASSERT_GT(firstRow(0), 0);
+    smear(magenta);
+    dropAt(3 * clientWidth / 4, middleY(), {b});
+    EXPECT_STREQ(appState.panes[0].path, a.c_str());
+    EXPECT_STREQ(appState.panes[1].path, b.c_str());
+    ASSERT_EQ(appState.recent.used, 2);
+    EXPECT_EQ(appState.recent.entries[0].path, b);
+    EXPECT_EQ(firstRow(0), 0) << "both bars reset";
+    EXPECT_GT(appState.diffCount, 0u) << "compared";
+    Capture shot = captureClient(appState.mainWindow);
+    EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "repainted";
+}
+
+TEST_F(DropTest, OnlyTheFirstOfSeveralFilesIsTaken)
+{
+    std::string x = make("X.BIN", 10, 1), y = make("Y.BIN", 10, 2), z = make("Z.BIN", 10, 3);
+    dropAt(3 * clientWidth / 4, middleY(), {x, y, z});
+    EXPECT_STREQ(appState.panes[1].path, x.c_str());
+    EXPECT_FALSE(appState.panes[0].hasContent());
+    EXPECT_EQ(appState.recent.used, 1);
+}
+
+TEST_F(DropTest, RefusedDropsShowTheLoadsMessageAndChangeNothingElse)
+{
+    std::string a = make("A.BIN", 20000, 1), b = make("B.BIN", 20000, 2);
+    dropAt(clientWidth / 4, middleY(), {a});
+    dropAt(3 * clientWidth / 4, middleY(), {b});
+    sparseFile(folder, "HUGE.BIN", uint64_t(1) << 32, "");
+    // A name that a 260-character buffer would cut to the name of another file.
+    std::string cutName = folder.path + "\\" + std::string(259 - folder.path.size() - 1, 'n');
+    writeFile(cutName, "not this one");
+    ASSERT_EQ(cutName.size(), 259u);
+
+    struct Case {
+        std::vector<std::string> names;
+        const char *message;
+        const char *what;
+    };
+    const Case cases[] = {
+        {{folder.sub("FOLDER")}, openFailureText, "a folder"},
+        {{folder.path + "\\HUGE.BIN"}, tooLargeText, "4 GiB"},
+        {{cutName + "nnnn.BIN"}, openFailureText, "a name too long for the buffer"},
+        {{}, nullptr, "no file at all"},
+    };
+    for (const Case &c : cases) {
+        scrollDown();
+        int row = firstRow(1);
+        ASSERT_GT(row, 0);
+        watch.boxes.clear();
+        dropAt(3 * clientWidth / 4, middleY(), c.names);
+        if (c.message != nullptr) {
+            ASSERT_EQ(watch.boxes.size(), 1u) << c.what;
+            EXPECT_EQ(watch.boxes[0].text, c.message) << c.what;
+        } else {
+            EXPECT_TRUE(watch.boxes.empty()) << c.what << ": " << (watch.boxes.empty() ? "" : watch.boxes[0].text);
+        }
+        EXPECT_STREQ(appState.panes[1].path, b.c_str()) << c.what;
+        ASSERT_EQ(appState.recent.used, 2) << c.what;
+        EXPECT_EQ(appState.recent.entries[0].path, b) << c.what;
+        EXPECT_EQ(firstRow(1), row) << c.what << ": the bars stay";
+    }
+}
+
+}  // namespace
