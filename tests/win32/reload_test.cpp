@@ -1,0 +1,140 @@
+// Reading both files again: changed files, deleted files with their messages, empty panes.
+#include "tests/win32/display_harness.h"
+
+#include "app/command_ids.h"
+
+namespace {
+
+const char reloadCaption[] = "更新失敗";
+
+std::string reloadMessage(const std::string &path)
+{
+    return path + " は、\n削除されたか、移動された可能性があります。";
+}
+
+FILETIME fileTimeOf(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second)
+{
+    SYSTEMTIME fields = {year, month, 0, day, hour, minute, second, 0};
+    FILETIME time;
+    SystemTimeToFileTime(&fields, &time);
+    return time;
+}
+
+struct ReloadTest : DisplayFixture {
+    std::string make(const std::string &name, const std::string &bytes)
+    {
+        return shortPathOf(folder.file(name, bytes));
+    }
+    int firstRow(int which) const
+    {
+        return appState.panes[which].scroll.firstVisibleRow(appState.panes[which].visibleRows);
+    }
+    void scrollDown()
+    {
+        repaint();
+        for (int which = 0; which < 2; ++which)
+            SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
+                         reinterpret_cast<LPARAM>(appState.panes[which].scroll.hwnd));
+    }
+    std::string bytesOf(int which) const
+    {
+        const Pane &pane = appState.panes[which];
+        return std::string(reinterpret_cast<const char *>(pane.data), pane.size);
+    }
+};
+
+TEST_F(ReloadTest, AChangedFileIsReadAgainComparedAndShownFromTheTop)
+{
+    std::string one = patternBytes(20000, 1), two = patternBytes(20000, 2);
+    std::string a = make("A.BIN", one), b = make("B.BIN", two);
+    loadPath(0, a);
+    loadPath(1, b);
+    scrollDown();
+    ASSERT_GT(firstRow(0), 0);
+    ASSERT_GT(firstRow(1), 0);
+
+    // B becomes a longer copy of A with two bytes changed, written at a known time.
+    std::string changed = one + "tail";
+    changed[10] ^= 1;
+    changed[19999] ^= 1;
+    writeFile(folder.path + "\\B.BIN", changed);
+    FILETIME written = fileTimeOf(2021, 3, 4, 5, 6, 7);
+    HANDLE file = CreateFileA(b.c_str(), FILE_WRITE_ATTRIBUTES, 0, NULL, OPEN_EXISTING, 0, NULL);
+    SetFileTime(file, NULL, NULL, &written);
+    CloseHandle(file);
+
+    smear(magenta);
+    sendCommand(IDM_RELOAD);
+    EXPECT_TRUE(watch.boxes.empty());
+    EXPECT_EQ(bytesOf(1), changed);
+    EXPECT_EQ(bytesOf(0), one);
+    char *writtenText = formatFileTime(written);
+    EXPECT_STREQ(appState.panes[1].modifiedText, writtenText);
+    free(writtenText);
+    EXPECT_EQ(appState.diffCount, 2u);
+    EXPECT_EQ(appState.panes[1].marks[20000], 0) << "beyond the shorter file";
+    EXPECT_EQ(firstRow(0), 0);
+    EXPECT_EQ(firstRow(1), 0);
+    ASSERT_EQ(appState.recent.used, 0) << "the recent list is not touched";
+    Capture shot = captureClient(appState.mainWindow);
+    EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "both panes repainted";
+}
+
+TEST_F(ReloadTest, AGoneFileGivesTheLoadsMessageThenTheReloadMessageAndEmptiesItsPane)
+{
+    struct Case {
+        bool deleteFirst, deleteSecond;
+    };
+    for (const Case &c : {Case{false, true}, Case{true, false}, Case{true, true}}) {
+        std::string a = make("A.BIN", patternBytes(300, 1)), b = make("B.BIN", patternBytes(300, 2));
+        loadPath(0, a);
+        loadPath(1, b);
+        if (c.deleteFirst)
+            DeleteFileA(a.c_str());
+        if (c.deleteSecond)
+            DeleteFileA(b.c_str());
+        watch.boxes.clear();
+        sendCommand(IDM_RELOAD);
+
+        // Both loads come first, then one reload message per pane in pane order.
+        std::vector<std::string> expected;
+        for (bool gone : {c.deleteFirst, c.deleteSecond})
+            if (gone)
+                expected.push_back(openFailureText);
+        if (c.deleteFirst)
+            expected.push_back(reloadMessage(a));
+        if (c.deleteSecond)
+            expected.push_back(reloadMessage(b));
+        std::vector<std::string> texts;
+        for (const BoxRecord &box : watch.boxes) {
+            texts.push_back(box.text);
+            if (box.caption == reloadCaption)
+                EXPECT_EQ(box.style, static_cast<UINT>(MB_OK));
+            else
+                EXPECT_EQ(box.caption, errorCaption);
+        }
+        EXPECT_EQ(texts, expected);
+        EXPECT_EQ(appState.panes[0].hasContent(), !c.deleteFirst);
+        EXPECT_EQ(appState.panes[1].hasContent(), !c.deleteSecond);
+        for (int which = 0; which < 2; ++which)
+            for (uint32_t i = 0; i < appState.panes[which].size; ++i)
+                ASSERT_EQ(appState.panes[which].marks[i], 0) << "nothing to compare against";
+    }
+}
+
+TEST_F(ReloadTest, AnEmptyPaneIsSkippedWithoutAMessage)
+{
+    std::string b = make("B.BIN", "before");
+    loadPath(1, b);
+    writeFile(folder.path + "\\B.BIN", "after!!");
+    sendCommand(IDM_RELOAD);
+    EXPECT_TRUE(watch.boxes.empty());
+    EXPECT_FALSE(appState.panes[0].hasContent());
+    EXPECT_EQ(bytesOf(1), "after!!");
+
+    appState.panes[1].clear();
+    sendCommand(IDM_RELOAD);
+    EXPECT_TRUE(watch.boxes.empty()) << "both empty: nothing to read, nothing to say";
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The comparison report: the refusal while a pane is empty, the painted dialog, its closing.
+#include "tests/win32/display_harness.h"
+
+#include <memory>
+
+#include "app/command_ids.h"
+#include "view/drawing.h"
+
+namespace {
+
+const char reportCaption[] = "比較結果";
+
+// What the report shows, as the test expects it.
+struct ReportTexts {
+    std::string name1, name2, details1, details2, count;
+};
+
+std::string detailsOf(const Pane &pane, const std::string &size)
+{
+    return "サイズ : \t\t" + size + " byte\n作成日時 :\t\t" + pane.createdText + "\n更新日時 :\t\t" +
+           pane.modifiedText + "\n最終アクセス日 :\t" + pane.accessedText;
+}
+
+ReportTexts expectedTexts(const std::string &size1, const std::string &size2, const std::string &count)
+{
+    const Pane &one = appState.panes[0], &two = appState.panes[1];
+    return {std::string("①ファイル名 : ") + one.path, std::string("②ファイル名 : ") + two.path, detailsOf(one, size1),
+            detailsOf(two, size2), "データの先頭からの比較で、" + count + " 箇所の違いがありました。"};
+}
+
+// The report as the test draws it: rows of a twelfth of the client height, columns of a tenth
+// of its width, icons centred left of the details.
+std::unique_ptr<Drawing> drawReport(int width, int height, const ReportTexts &texts)
+{
+    auto drawing = std::make_unique<Drawing>(width, height, GetSysColor(COLOR_3DFACE));
+    HDC dc = drawing->surface;
+    int w = width / 10, h = height / 12;
+    int x0 = w / 2, x1 = 7 * w / 2, x2 = 19 * w / 2;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    HFONT font = createPointFont(dc, "ＭＳ Ｐゴシック", 90, 0, FW_DONTCARE);
+    HGDIOBJ previous = SelectObject(dc, font);
+    auto draw = [dc](const std::string &text, RECT r, UINT format) { DrawTextA(dc, text.c_str(), -1, &r, format); };
+    draw(texts.name1, {x0, h, x2, height}, DT_SINGLELINE | DT_EXPANDTABS | DT_PATH_ELLIPSIS);
+    draw(texts.name2, {x0, 5 * h, x2, height}, DT_SINGLELINE | DT_EXPANDTABS | DT_PATH_ELLIPSIS);
+    draw(texts.details1, {x1, 2 * h, x2, height}, DT_EXPANDTABS);
+    draw(texts.details2, {x1, 6 * h, x2, height}, DT_EXPANDTABS);
+    draw(texts.count, {0, 9 * h, width, height}, DT_EXPANDTABS | DT_CENTER);
+    DrawIconEx(dc, (x1 - 32) / 2, 2 * h, appState.panes[0].largeIcon, 32, 32, 0, NULL, DI_NORMAL);
+    DrawIconEx(dc, (x1 - 32) / 2, 6 * h, appState.panes[1].largeIcon, 32, 32, 0, NULL, DI_NORMAL);
+    SelectObject(dc, previous);
+    deleteDrawingObject(font);
+    return drawing;
+}
+
+struct ReportTest : DisplayFixture {
+    // What the open report showed: its painted client area, above the OK button.
+    Capture shot;
+    int textBottom = 0;
+    RECT client = {};
+    RECT templateRect = {0, 0, 243, 185};
+    std::function<void(HWND)> whileOpen;  // runs after the capture, before the dialog closes
+
+    // Asks for the report; the dialog is captured once painted, then closed as `close` says.
+    void showReport(CloseBy close = CloseBy::command)
+    {
+        watch.closeBy = CloseBy::byHook;
+        watch.onOpen = [this, close](HWND box) {
+            whenShown(box, [this, close](HWND dialog) {
+                if (GetDlgItem(dialog, 0xFFFF) == NULL) {
+                    GetClientRect(dialog, &client);
+                    MapDialogRect(dialog, &templateRect);
+                    RECT button;
+                    GetWindowRect(GetDlgItem(dialog, IDOK), &button);
+                    MapWindowPoints(NULL, dialog, reinterpret_cast<POINT *>(&button), 2);
+                    textBottom = button.top;
+                    shot = captureClient(dialog);
+                    if (whileOpen)
+                        whileOpen(dialog);
+                }
+                closeBox(dialog, close);
+            });
+        };
+        sendCommand(IDM_REPORT);
+    }
+    static void closeBox(HWND dialog, CloseBy close)
+    {
+        switch (close) {
+        case CloseBy::key:
+            PostMessageA(dialog, WM_KEYDOWN, VK_RETURN, 1);
+            PostMessageA(dialog, WM_KEYUP, VK_RETURN, 0xC0000001);
+            break;
+        case CloseBy::closeBox:
+            PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+        default:
+            PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+            break;
+        }
+    }
+    int mismatchesWith(const ReportTexts &texts) const
+    {
+        std::unique_ptr<Drawing> expected = drawReport(shot.width, shot.height, texts);
+        return mismatches(shot, 0, 0, *expected, shot.width, textBottom);
+    }
+};
+
+TEST_F(ReportTest, WithAPaneEmptyOnlyAMessageIsShown)
+{
+    std::string a = folder.file("A.BIN", "aaaa"), b = folder.file("B.BIN", "bbbb");
+    struct Case {
+        bool first, second;
+    };
+    for (const Case &c : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+        appState.panes[0].clear();
+        appState.panes[1].clear();
+        if (c.first)
+            loadPath(0, a);
+        if (c.second)
+            loadPath(1, b);
+        watch.boxes.clear();
+        watch.closeBy = CloseBy::command;
+        EXPECT_EQ(appState.showReport(), 1);
+        ASSERT_EQ(watch.boxes.size(), 1u);
+        EXPECT_EQ(watch.boxes[0].caption, reportCaption);
+        EXPECT_EQ(watch.boxes[0].text, "比較内容が未設定です。");
+        EXPECT_EQ(watch.boxes[0].style, static_cast<UINT>(MB_ICONINFORMATION | MB_OK));
+    }
+}
+
+TEST_F(ReportTest, TheDialogPaintsBothFilesFactsAndTheCountOfAFreshComparison)
+{
+    std::string bytes = patternBytes(20, 1), other = bytes + "12345";
+    other[0] ^= 1;
+    other[7] ^= 2;
+    other[19] ^= 4;
+    loadPath(0, folder.file("A.BIN", bytes));
+    loadPath(1, folder.file("B.BIN", other));
+    appState.diffCount = 999;  // the report compares first
+    whileOpen = [this](HWND dialog) {
+        // Every paint reads the records anew.
+        appState.diffCount = 77;
+        InvalidateRect(dialog, NULL, TRUE);
+        UpdateWindow(dialog);
+        Capture again = captureClient(dialog);
+        std::unique_ptr<Drawing> expected = drawReport(again.width, again.height, expectedTexts("20", "25", "77"));
+        EXPECT_EQ(mismatches(again, 0, 0, *expected, again.width, textBottom), 0);
+    };
+    showReport();
+    ASSERT_EQ(watch.boxes.size(), 1u);
+    EXPECT_EQ(watch.boxes[0].caption, reportCaption);
+    EXPECT_EQ(client.right, templateRect.right) << "the client area is the template's";
+    EXPECT_EQ(client.bottom, templateRect.bottom);
+    EXPECT_EQ(appState.diffCount, 77u);
+    EXPECT_EQ(mismatchesWith(expectedTexts("20", "25", "3")), 0);
+    EXPECT_GT(mismatchesWith(expectedTexts("20", "25", "4")), 0) << "the count line carries the count";
+}
+
+TEST_F(ReportTest, SizesFrom2GiBOnAndLongPathsShowAsTheyShould)
+{
+    // A path too long for its line, shortened in the middle.
+    std::string deep = "FIRST";
+    folder.sub(deep);
+    for (const char *part : {"SECOND", "THIRD", "FOURTH", "FIFTH", "SIXTH", "SEVENTH", "EIGHTH"})
+        folder.sub(deep += std::string("\\") + part);
+    std::string big = sparseFile(folder, deep + "\\BIG.BIN", (uint64_t(1) << 31) + 5, "tail!");
+    loadPath(0, big);
+    loadPath(1, folder.file("EMPTY.BIN", ""));
+    ASSERT_EQ(appState.panes[0].size, 2147483653u);
+    showReport(CloseBy::key);
+    ASSERT_EQ(watch.boxes.size(), 1u);
+    EXPECT_EQ(mismatchesWith(expectedTexts("2147483653", "0", "0")), 0);
+    EXPECT_GT(mismatchesWith(expectedTexts("-2147483643", "0", "0")), 0);
+    appState.panes[0].clear();  // the memory goes at once
+}
+
+TEST_F(ReportTest, OKEnterEscapeAndTheCloseBoxEachCloseIt)
+{
+    loadPath(0, folder.file("A.BIN", "a"));
+    loadPath(1, folder.file("B.BIN", "b"));
+    struct Case {
+        CloseBy close;
+        int key;
+        const char *what;
+    };
+    const Case cases[] = {{CloseBy::command, 0, "OK"},
+                          {CloseBy::key, VK_RETURN, "Enter"},
+                          {CloseBy::key, VK_ESCAPE, "Escape"},
+                          {CloseBy::closeBox, 0, "close box"}};
+    for (const Case &c : cases) {
+        watch.boxes.clear();
+        watch.closeBy = c.close;
+        watch.closeKey = c.key;
+        watch.closeCommand = IDOK;
+        watch.onOpen = nullptr;
+        sendCommand(IDM_REPORT);
+        EXPECT_EQ(watch.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(watch.rescued, 0) << c.what;
+    }
+}
+
+}  // namespace
