@@ -129,8 +129,13 @@ TEST_F(DropTest, ATakenFileIsRememberedComparedAndBothPanesRepainted)
     dropAt(clientWidth / 4, middleY(), {a});
     scrollDown();
     ASSERT_GT(firstRow(0), 0);
+    HWND other = CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, NULL, NULL, NULL, NULL);
+    SetActiveWindow(other);
+    ASSERT_EQ(GetActiveWindow(), other);
     smear(magenta);
     dropAt(3 * clientWidth / 4, middleY(), {b});
+    EXPECT_EQ(GetActiveWindow(), appState.mainWindow) << "the drop makes the main window active";
+    DestroyWindow(other);
     EXPECT_STREQ(appState.panes[0].path, a.c_str());
     EXPECT_STREQ(appState.panes[1].path, b.c_str());
     ASSERT_EQ(appState.recent.used, 2);

@@ -85,7 +85,8 @@ TEST_F(OpenDialogTest, EachSubmenuOpensAnEmptyUnfilteredDialogAndLoadsTheChosenF
     EXPECT_GT(appState.diffCount, 0u) << "compared";
     Capture shot = captureClient(appState.mainWindow);
     EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "both panes repainted";
-    EXPECT_EQ(watch.boxes.size(), 2u) << "no message besides the dialogs";
+    ASSERT_EQ(watch.boxes.size(), 2u) << "no message besides the dialogs";
+    EXPECT_TRUE(watch.boxes[0].ownerVisible) << "owned by the main window";
 }
 
 TEST_F(OpenDialogTest, CancellingChangesNothing)
@@ -113,10 +114,11 @@ TEST_F(OpenDialogTest, AMissingNameIsRefusedByTheDialogItself)
     // cancelled.
     HWND dialog = NULL;
     watch.closeBy = CloseBy::byHook;
-    watch.onOpen = [&dialog](HWND box) {
+    std::string missing = folder.path + "\\NONE.BIN";
+    watch.onOpen = [&dialog, &missing](HWND box) {
         if (dialog == NULL) {
             dialog = box;
-            SetDlgItemTextA(box, cmb13, "C:\\pelmora-tests\\no such folder\\NONE.BIN");
+            SetDlgItemTextA(box, cmb13, missing.c_str());
             PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         } else {
             PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);

@@ -89,11 +89,15 @@ TEST_F(ReloadTest, AGoneFileGivesTheLoadsMessageThenTheReloadMessageAndEmptiesIt
         std::string a = make("A.BIN", patternBytes(300, 1)), b = make("B.BIN", patternBytes(300, 2));
         loadPath(0, a);
         loadPath(1, b);
-        if (c.deleteFirst)
-            DeleteFileA(a.c_str());
-        if (c.deleteSecond)
-            DeleteFileA(b.c_str());
+        // A pane that stays is read again even after the other failed.
+        c.deleteFirst ? (void)DeleteFileA(a.c_str()) : writeFile(a, "new first");
+        c.deleteSecond ? (void)DeleteFileA(b.c_str()) : writeFile(b, "new second");
         watch.boxes.clear();
+        std::vector<std::string> emptyWhenShown;
+        watch.onOpen = [&emptyWhenShown](HWND) {
+            emptyWhenShown.push_back(std::string(appState.panes[0].hasContent() ? "-" : "1") +
+                                     (appState.panes[1].hasContent() ? "-" : "2"));
+        };
         sendCommand(IDM_RELOAD);
 
         // Both loads come first, then one reload message per pane in pane order.
@@ -108,14 +112,30 @@ TEST_F(ReloadTest, AGoneFileGivesTheLoadsMessageThenTheReloadMessageAndEmptiesIt
         std::vector<std::string> texts;
         for (const BoxRecord &box : watch.boxes) {
             texts.push_back(box.text);
+            EXPECT_TRUE(box.ownerVisible);
             if (box.caption == reloadCaption)
                 EXPECT_EQ(box.style, static_cast<UINT>(MB_OK));
             else
                 EXPECT_EQ(box.caption, errorCaption);
         }
         EXPECT_EQ(texts, expected);
+        // Each reload message comes after its pane was emptied.
+        std::vector<std::string> expectedEmpty;
+        if (c.deleteFirst && c.deleteSecond)
+            expectedEmpty = {"--", "--", "1-", "12"};
+        else if (c.deleteFirst)
+            expectedEmpty = {"--", "1-"};
+        else
+            expectedEmpty = {"--", "-2"};
+        EXPECT_EQ(emptyWhenShown, expectedEmpty);
         EXPECT_EQ(appState.panes[0].hasContent(), !c.deleteFirst);
         EXPECT_EQ(appState.panes[1].hasContent(), !c.deleteSecond);
+        if (!c.deleteFirst) {
+            EXPECT_EQ(bytesOf(0), "new first");
+        }
+        if (!c.deleteSecond) {
+            EXPECT_EQ(bytesOf(1), "new second");
+        }
         for (int which = 0; which < 2; ++which)
             for (uint32_t i = 0; i < appState.panes[which].size; ++i)
                 ASSERT_EQ(appState.panes[which].marks[i], 0) << "nothing to compare against";

@@ -125,6 +125,7 @@ TEST_F(ReportTest, WithAPaneEmptyOnlyAMessageIsShown)
         EXPECT_EQ(watch.boxes[0].caption, reportCaption);
         EXPECT_EQ(watch.boxes[0].text, "比較内容が未設定です。");
         EXPECT_EQ(watch.boxes[0].style, static_cast<UINT>(MB_ICONINFORMATION | MB_OK));
+        EXPECT_TRUE(watch.boxes[0].ownerVisible);
     }
 }
 
@@ -136,7 +137,9 @@ TEST_F(ReportTest, TheDialogPaintsBothFilesFactsAndTheCountOfAFreshComparison)
     other[19] ^= 4;
     loadPath(0, folder.file("A.BIN", bytes));
     loadPath(1, folder.file("B.BIN", other));
+    setSysColour(COLOR_WINDOWTEXT, RGB(0, 0, 160));  // the text takes the system's colour
     appState.diffCount = 999;  // the report compares first
+    int live = liveDrawingObjects();
     whileOpen = [this](HWND dialog) {
         // Every paint reads the records anew.
         appState.diffCount = 77;
@@ -149,6 +152,8 @@ TEST_F(ReportTest, TheDialogPaintsBothFilesFactsAndTheCountOfAFreshComparison)
     showReport();
     ASSERT_EQ(watch.boxes.size(), 1u);
     EXPECT_EQ(watch.boxes[0].caption, reportCaption);
+    EXPECT_TRUE(watch.boxes[0].ownerVisible) << "owned by the main window";
+    EXPECT_EQ(liveDrawingObjects(), live) << "the font goes after each paint";
     EXPECT_EQ(client.right, templateRect.right) << "the client area is the template's";
     EXPECT_EQ(client.bottom, templateRect.bottom);
     EXPECT_EQ(appState.diffCount, 77u);
