@@ -2,6 +2,7 @@
 #include "app/about_box.h"
 
 #include "app/command_ids.h"
+#include "app/dialog_close.h"
 
 INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
@@ -9,11 +10,7 @@ INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_INITDIALOG:
         return TRUE;
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, LOWORD(wParam));
-            return TRUE;
-        }
-        return FALSE;
+        return endOnOkOrCancel(dialog, wParam);
     default:
         return FALSE;
     }

@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/command_ids.h"
+#include "app/dialog_close.h"
 #include "content/report_text.h"
 #include "view/drawing.h"
 
@@ -60,11 +61,7 @@ INT_PTR CALLBACK reportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         paintReport(dialog);
         return TRUE;
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, LOWORD(wParam));
-            return TRUE;
-        }
-        return FALSE;
+        return endOnOkOrCancel(dialog, wParam);
     default:
         return FALSE;
     }

@@ -177,6 +177,24 @@ void DisplayFixture::TearDown()
     AppFixture::TearDown();
 }
 
+std::string DisplayFixture::patternFile(const std::string &name, size_t size, int seed) const
+{
+    return shortPathOf(folder.file(name, patternBytes(size, seed)));
+}
+
+int DisplayFixture::firstRow(int which) const
+{
+    return appState.panes[which].scroll.firstVisibleRow(appState.panes[which].visibleRows);
+}
+
+void DisplayFixture::scrollBothDown()
+{
+    repaint();
+    for (int which = 0; which < 2; ++which)
+        SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
+                     reinterpret_cast<LPARAM>(appState.panes[which].scroll.hwnd));
+}
+
 void DisplayFixture::setClientSize(int width, int height)
 {
     HWND window = appState.mainWindow;

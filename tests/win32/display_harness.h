@@ -87,6 +87,12 @@ struct DisplayFixture : AppFixture {
     RECT paneRect(int which) const;
     // Both panes with their bars, as a content or option change asks for.
     void repaint() { appState.requestRepaint(2, 1); }
+    // The short path of a new file of patternBytes(size, seed) in the test's folder.
+    std::string patternFile(const std::string &name, size_t size, int seed) const;
+    // The first row in view of a pane, from its bar.
+    int firstRow(int which) const;
+    // Pages both panes down after a paint has ranged the bars, so that a reset shows.
+    void scrollBothDown();
 };
 
 // Byte k of a test file: a pattern whose neighbours differ.

@@ -70,26 +70,11 @@ struct DropTest : DisplayFixture {
         appState.panes[1].clear();
         appState.recent.init();
     }
-    std::string make(const std::string &name, size_t size, int seed)
-    {
-        return shortPathOf(folder.file(name, patternBytes(size, seed)));
-    }
-    int firstRow(int which) const
-    {
-        return appState.panes[which].scroll.firstVisibleRow(appState.panes[which].visibleRows);
-    }
-    void scrollDown()
-    {
-        repaint();
-        for (int which = 0; which < 2; ++which)
-            SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
-                         reinterpret_cast<LPARAM>(appState.panes[which].scroll.hwnd));
-    }
 };
 
 TEST_F(DropTest, TheFileGoesToThePaneUnderTheCursorAndNowhereOnAnEdge)
 {
-    std::string file = make("DROPPED.BIN", 100, 1);
+    std::string file = patternFile("DROPPED.BIN", 100, 1);
     const int w = clientWidth, h = clientHeight, d = captionAndMenu;
     struct Case {
         int layout;
@@ -125,9 +110,9 @@ TEST_F(DropTest, TheFileGoesToThePaneUnderTheCursorAndNowhereOnAnEdge)
 
 TEST_F(DropTest, ATakenFileIsRememberedComparedAndBothPanesRepainted)
 {
-    std::string a = make("A.BIN", 20000, 1), b = make("B.BIN", 20000, 2);
+    std::string a = patternFile("A.BIN", 20000, 1), b = patternFile("B.BIN", 20000, 2);
     dropAt(clientWidth / 4, middleY(), {a});
-    scrollDown();
+    scrollBothDown();
     ASSERT_GT(firstRow(0), 0);
     HWND other = CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, NULL, NULL, NULL, NULL);
     SetActiveWindow(other);
@@ -148,7 +133,7 @@ TEST_F(DropTest, ATakenFileIsRememberedComparedAndBothPanesRepainted)
 
 TEST_F(DropTest, OnlyTheFirstOfSeveralFilesIsTaken)
 {
-    std::string x = make("X.BIN", 10, 1), y = make("Y.BIN", 10, 2), z = make("Z.BIN", 10, 3);
+    std::string x = patternFile("X.BIN", 10, 1), y = patternFile("Y.BIN", 10, 2), z = patternFile("Z.BIN", 10, 3);
     dropAt(3 * clientWidth / 4, middleY(), {x, y, z});
     EXPECT_STREQ(appState.panes[1].path, x.c_str());
     EXPECT_FALSE(appState.panes[0].hasContent());
@@ -157,7 +142,7 @@ TEST_F(DropTest, OnlyTheFirstOfSeveralFilesIsTaken)
 
 TEST_F(DropTest, RefusedDropsShowTheLoadsMessageAndChangeNothingElse)
 {
-    std::string a = make("A.BIN", 20000, 1), b = make("B.BIN", 20000, 2);
+    std::string a = patternFile("A.BIN", 20000, 1), b = patternFile("B.BIN", 20000, 2);
     dropAt(clientWidth / 4, middleY(), {a});
     dropAt(3 * clientWidth / 4, middleY(), {b});
     sparseFile(folder, "HUGE.BIN", uint64_t(1) << 32, "");
@@ -178,7 +163,7 @@ TEST_F(DropTest, RefusedDropsShowTheLoadsMessageAndChangeNothingElse)
         {{}, nullptr, "no file at all"},
     };
     for (const Case &c : cases) {
-        scrollDown();
+        scrollBothDown();
         int row = firstRow(1);
         ASSERT_GT(row, 0);
         watch.boxes.clear();

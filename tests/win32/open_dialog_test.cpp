@@ -44,26 +44,11 @@ struct OpenDialogTest : DisplayFixture {
             });
         };
     }
-    std::string make(const std::string &name, size_t size, int seed)
-    {
-        return shortPathOf(folder.file(name, patternBytes(size, seed)));
-    }
-    void scrollDown()
-    {
-        repaint();
-        for (int which = 0; which < 2; ++which)
-            SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
-                         reinterpret_cast<LPARAM>(appState.panes[which].scroll.hwnd));
-    }
-    int firstRow(int which) const
-    {
-        return appState.panes[which].scroll.firstVisibleRow(appState.panes[which].visibleRows);
-    }
 };
 
 TEST_F(OpenDialogTest, EachSubmenuOpensAnEmptyUnfilteredDialogAndLoadsTheChosenFileIntoItsPane)
 {
-    std::string a = make("A.BIN", 20000, 1), b = make("B.BIN", 20000, 2);
+    std::string a = patternFile("A.BIN", 20000, 1), b = patternFile("B.BIN", 20000, 2);
     answerWith(folder.path + "\\A.BIN");
     sendCommand(IDM_OPEN_PANE1);
     answerWith(folder.path + "\\B.BIN");
@@ -91,11 +76,11 @@ TEST_F(OpenDialogTest, EachSubmenuOpensAnEmptyUnfilteredDialogAndLoadsTheChosenF
 
 TEST_F(OpenDialogTest, CancellingChangesNothing)
 {
-    std::string a = make("A.BIN", 20000, 1), b = make("B.BIN", 20000, 2);
+    std::string a = patternFile("A.BIN", 20000, 1), b = patternFile("B.BIN", 20000, 2);
     loadPath(0, a);
     loadPath(1, b);
     appState.rememberPane(0);
-    scrollDown();
+    scrollBothDown();
     ASSERT_GT(firstRow(1), 0);
     uint32_t count = appState.diffCount = 12345;
 
@@ -134,7 +119,7 @@ TEST_F(OpenDialogTest, AMissingNameIsRefusedByTheDialogItself)
 
 TEST_F(OpenDialogTest, ARefusedLoadStillRemembersTheOldPathComparesAndResetsTheBars)
 {
-    std::string a = make("A.BIN", 20000, 1), b = make("B.BIN", 20000, 2), c = make("C.BIN", 20000, 3);
+    std::string a = patternFile("A.BIN", 20000, 1), b = patternFile("B.BIN", 20000, 2), c = patternFile("C.BIN", 20000, 3);
     loadPath(0, a);
     appState.rememberPane(0);
     loadPath(1, b);
@@ -143,7 +128,7 @@ TEST_F(OpenDialogTest, ARefusedLoadStillRemembersTheOldPathComparesAndResetsTheB
     sendCommand(IDM_OPEN_PANE1);
     ASSERT_EQ(appState.recent.entries[0].path, c);
     sparseFile(folder, "HUGE.BIN", uint64_t(1) << 32, "");
-    scrollDown();
+    scrollBothDown();
     ASSERT_GT(firstRow(0), 0);
     appState.diffCount = 12345;
 

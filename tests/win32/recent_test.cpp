@@ -49,19 +49,11 @@ void expectRecentMenus(const std::vector<std::string> &paths)
 }
 
 struct RecentTest : DisplayFixture {
-    std::string make(const std::string &name, size_t size, int seed = 1)
-    {
-        return shortPathOf(folder.file(name, patternBytes(size, seed)));
-    }
     void scrollDown()
     {
         repaint();
         SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
                      reinterpret_cast<LPARAM>(appState.panes[0].scroll.hwnd));
-    }
-    int firstRow(int which) const
-    {
-        return appState.panes[which].scroll.firstVisibleRow(appState.panes[which].visibleRows);
     }
 };
 
@@ -92,7 +84,7 @@ TEST_F(RecentTest, RememberingAddsThePanesPathRebuildsBothMenusAndResetsBothBars
 {
     std::vector<std::string> paths;
     for (int i = 0; i < 6; ++i)
-        paths.push_back(make("F" + std::to_string(i) + ".BIN", 20000 + 100 * i, i));
+        paths.push_back(patternFile("F" + std::to_string(i) + ".BIN", 20000 + 100 * i, i));
     loadPath(0, paths[0]);
     appState.rememberPane(0);
     for (int i = 1; i < 6; ++i) {
@@ -133,7 +125,8 @@ TEST_F(RecentTest, ItemsShowThePathAsItIsAmpersandsIncluded)
 
 TEST_F(RecentTest, ARecentItemReloadsItsFileIntoItsMenusPane)
 {
-    std::string a = make("A.BIN", 20000, 1), b = make("B.BIN", 20000, 2), c = make("C.BIN", 20000, 3);
+    std::string a = patternFile("A.BIN", 20000, 1), b = patternFile("B.BIN", 20000, 2),
+                c = patternFile("C.BIN", 20000, 3);
     for (const std::string &path : {a, b, c}) {
         loadPath(0, path);
         appState.rememberPane(0);
@@ -161,7 +154,7 @@ TEST_F(RecentTest, ARecentItemReloadsItsFileIntoItsMenusPane)
 
 TEST_F(RecentTest, AFailedReopenOrAnUnusedIdentifierChangesNothing)
 {
-    std::string a = make("A.BIN", 20000, 1), b = make("B.BIN", 20000, 2);
+    std::string a = patternFile("A.BIN", 20000, 1), b = patternFile("B.BIN", 20000, 2);
     loadPath(0, a);
     appState.rememberPane(0);
     loadPath(1, b);

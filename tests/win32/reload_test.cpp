@@ -25,17 +25,6 @@ struct ReloadTest : DisplayFixture {
     {
         return shortPathOf(folder.file(name, bytes));
     }
-    int firstRow(int which) const
-    {
-        return appState.panes[which].scroll.firstVisibleRow(appState.panes[which].visibleRows);
-    }
-    void scrollDown()
-    {
-        repaint();
-        for (int which = 0; which < 2; ++which)
-            SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
-                         reinterpret_cast<LPARAM>(appState.panes[which].scroll.hwnd));
-    }
     std::string bytesOf(int which) const
     {
         const Pane &pane = appState.panes[which];
@@ -49,7 +38,7 @@ TEST_F(ReloadTest, AChangedFileIsReadAgainComparedAndShownFromTheTop)
     std::string a = make("A.BIN", one), b = make("B.BIN", two);
     loadPath(0, a);
     loadPath(1, b);
-    scrollDown();
+    scrollBothDown();
     ASSERT_GT(firstRow(0), 0);
     ASSERT_GT(firstRow(1), 0);
 

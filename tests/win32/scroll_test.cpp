@@ -22,10 +22,6 @@ void scroll(int code, HWND bar)
 struct ScrollTest : DisplayFixture {
     HWND bar1() const { return appState.panes[0].scroll.hwnd; }
     HWND bar2() const { return appState.panes[1].scroll.hwnd; }
-    int firstRow(int which) const
-    {
-        return appState.panes[which].scroll.firstVisibleRow(appState.panes[which].visibleRows);
-    }
     // Whether a pane's area left of its bar was painted since the smear.
     bool repainted(const Capture &shot, int which) const
     {
