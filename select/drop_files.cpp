@@ -8,7 +8,9 @@
 void AppState::onDropFiles(HDROP drop)
 {
     // Wine counts an empty list as one file with an empty name: that holds no file either.
-    if (DragQueryFileA(drop, 0xFFFFFFFF, NULL, 0) == 0 || DragQueryFileA(drop, 0, NULL, 0) == 0) {
+    UINT files = DragQueryFileA(drop, 0xFFFFFFFF, NULL, 0);
+    UINT length = files == 0 ? 0 : DragQueryFileA(drop, 0, NULL, 0);
+    if (length == 0) {
         DragFinish(drop);
         return;
     }
@@ -23,7 +25,6 @@ void AppState::onDropFiles(HDROP drop)
     // Only the first file of the drop is taken. A longer name than the buffer holds cannot be
     // opened by the ANSI calls, and a cut one could name some other file: it is refused whole.
     char name[260] = "";
-    UINT length = DragQueryFileA(drop, 0, NULL, 0);
     bool fits = length < sizeof(name) && DragQueryFileA(drop, 0, name, sizeof(name)) == length;
 
     int d = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
