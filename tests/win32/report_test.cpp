@@ -204,4 +204,32 @@ TEST_F(ReportTest, OKEnterEscapeAndTheCloseBoxEachCloseIt)
     }
 }
 
+TEST_F(ReportTest, TheWidestSizeAndTimesFitTheirRectangleWhole)
+{
+    // Tabs stop every eight average character widths of the font: the values must still end
+    // inside the details' rectangle, in the font the dialog really gets.
+    loadPath(0, folder.file("A.BIN", "a"));
+    loadPath(1, folder.file("B.BIN", "b"));
+    const char widest[] = "2026年12月20日 23:59:59";
+    const std::string lines[] = {"サイズ : \t\t4294967295 byte", std::string("作成日時 :\t\t") + widest,
+                                 std::string("更新日時 :\t\t") + widest, std::string("最終アクセス日 :\t") + widest};
+    whileOpen = [&](HWND dialog) {
+        int w = client.right / 10;
+        int room = 19 * w / 2 - 7 * w / 2;
+        HDC dc = GetDC(dialog);
+        HFONT font = createPointFont(dc, "ＭＳ Ｐゴシック", 90, 0, FW_DONTCARE);
+        HGDIOBJ previous = SelectObject(dc, font);
+        for (const std::string &line : lines) {
+            RECT needed = {0, 0, room, 100};
+            DrawTextA(dc, line.c_str(), -1, &needed, DT_SINGLELINE | DT_EXPANDTABS | DT_CALCRECT);
+            EXPECT_LE(needed.right, room) << line;
+        }
+        SelectObject(dc, previous);
+        deleteDrawingObject(font);
+        ReleaseDC(dialog, dc);
+    };
+    showReport();
+    EXPECT_EQ(watch.boxes.size(), 1u);
+}
+
 }  // namespace
