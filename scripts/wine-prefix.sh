@@ -3,9 +3,9 @@
 # X windows (no window manager under Xvfb), 96 pixels per inch, and no crash dialog (a crashing
 # test ends with a backtrace instead of waiting for a click).
 # The proportional Gothic faces go to the Ume fonts, whose advance widths and average character
-# width are those of the Windows faces: tab stops (every eight average widths) and the report's
-# columns then fall where they do on Windows. IPA P Gothic's wider digits and average (6 pixels
-# at 9 points, against 5) pushed the report's times past its right edge.
+# width are those of the Windows faces, so that tab stops (every so many average widths) and text
+# extents come out as in the faces named. IPA P Gothic's wider digits and average (6 pixels at
+# 9 points, against 5) pushed the report's times past its right edge.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
