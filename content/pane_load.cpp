@@ -1,6 +1,7 @@
 // Filling a pane from a file and emptying it again.
 #include "content/pane.h"
 
+#include <objbase.h>
 #include <shellapi.h>
 #include <stdlib.h>
 #include <string.h>
@@ -59,10 +60,14 @@ void replaceText(char *&field, char *text)
 
 HICON shellIcon(const char *path, UINT flags)
 {
+    // The shell needs COM on the calling thread (icon handlers are COM objects). A thread that
+    // has none gets it for this call only; one that has it keeps its own, whatever its model.
+    HRESULT com = CoInitializeEx(NULL, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     SHFILEINFOA info = {};
-    if (SHGetFileInfoA(path, 0, &info, sizeof(info), SHGFI_ICON | flags) == 0)
-        return NULL;
-    return info.hIcon;
+    DWORD_PTR found = SHGetFileInfoA(path, 0, &info, sizeof(info), SHGFI_ICON | flags);
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    return found == 0 ? NULL : info.hIcon;
 }
 
 void replaceIcon(HICON &field, HICON icon)

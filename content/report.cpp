@@ -13,6 +13,12 @@ namespace {
 
 const char reportCaption[] = "比較結果";
 
+// Tabs every six average character widths, not the default eight. The font is asked for with a
+// fixed pitch, and Windows' font mapper weighs pitch above the name: it may supply the fixed
+// "ＭＳ ゴシック" for the proportional face named. With eight, that face's wider average put the
+// times past the rectangle's right edge; with six they end inside it in either face.
+const UINT detailsFormat = DT_EXPANDTABS | DT_TABSTOP | (6 << 8);
+
 void drawReportText(HDC surface, const std::string &text, const Rect &area, UINT format)
 {
     RECT rect = toRECT(area);
@@ -42,8 +48,8 @@ void paintReport(HWND dialog)
     const UINT nameFormat = DT_SINGLELINE | DT_EXPANDTABS | DT_PATH_ELLIPSIS;
     drawReportText(surface, name1, layout.name1, nameFormat);
     drawReportText(surface, name2, layout.name2, nameFormat);
-    drawReportText(surface, details1, layout.details1, DT_EXPANDTABS);
-    drawReportText(surface, details2, layout.details2, DT_EXPANDTABS);
+    drawReportText(surface, details1, layout.details1, detailsFormat);
+    drawReportText(surface, details2, layout.details2, detailsFormat);
     drawReportText(surface, count, layout.count, DT_EXPANDTABS | DT_CENTER);
     DrawIconEx(surface, layout.iconX, layout.iconY1, one.largeIcon, 32, 32, 0, NULL, DI_NORMAL);
     DrawIconEx(surface, layout.iconX, layout.iconY2, two.largeIcon, 32, 32, 0, NULL, DI_NORMAL);

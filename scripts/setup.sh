@@ -8,7 +8,7 @@ packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 fonts-wine
   xvfb x11-utils xauth imagemagick
-  locales fonts-ipafont-gothic fonts-ipafont-mincho tzdata
+  locales fonts-ipafont-gothic fonts-ipafont-mincho fonts-horai-umefont tzdata
 )
 
 install_missing "${packages[@]}"

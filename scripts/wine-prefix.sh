@@ -2,10 +2,14 @@
 # Creates the Wine prefix on first use: Japanese font replacements, Wine's own fonts, unmanaged
 # X windows (no window manager under Xvfb), 96 pixels per inch, and no crash dialog (a crashing
 # test ends with a backtrace instead of waiting for a click).
+# The proportional Gothic faces go to the Ume fonts, whose advance widths and average character
+# width are those of the Windows faces, so that tab stops (every so many average widths) and text
+# extents come out as in the faces named. IPA P Gothic's wider digits and average (6 pixels at
+# 9 points, against 5) pushed the report's times past its right edge.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
-stamp="$WINEPREFIX/.pelmora-prefix-2"
+stamp="$WINEPREFIX/.pelmora-prefix-3"
 [ -f "$stamp" ] && exit 0
 
 echo "wine-prefix: creating $WINEPREFIX"
@@ -28,10 +32,10 @@ reg="$WINEPREFIX/pelmora-setup.reg"
   printf 'Windows Registry Editor Version 5.00\r\n\r\n'
   printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
   printf '"ＭＳ ゴシック"="IPAGothic"\r\n'
-  printf '"ＭＳ Ｐゴシック"="IPAPGothic"\r\n'
+  printf '"ＭＳ Ｐゴシック"="Ume P Gothic"\r\n'
   printf '"ＭＳ 明朝"="IPAMincho"\r\n'
   printf '"ＭＳ Ｐ明朝"="IPAPMincho"\r\n'
-  printf '"MS UI Gothic"="IPAPGothic"\r\n\r\n'
+  printf '"MS UI Gothic"="Ume UI Gothic"\r\n\r\n'
   printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n'
   printf '"Managed"="N"\r\n\r\n'
   printf '[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n'

@@ -25,6 +25,33 @@ HDROP makeDrop(const std::vector<std::string> &names)
     return static_cast<HDROP>(memory);
 }
 
+// A drop as Explorer hands it over: the same names in UTF-16 (fWide set).
+HDROP makeWideDrop(const std::vector<std::wstring> &names)
+{
+    size_t bytes = sizeof(DROPFILES) + 2 * sizeof(WCHAR);
+    for (const std::wstring &name : names)
+        bytes += (name.size() + 1) * sizeof(WCHAR);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    auto *header = static_cast<DROPFILES *>(GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    auto *at = reinterpret_cast<WCHAR *>(reinterpret_cast<char *>(header) + sizeof(DROPFILES));
+    for (const std::wstring &name : names) {
+        memcpy(at, name.c_str(), (name.size() + 1) * sizeof(WCHAR));
+        at += name.size() + 1;
+    }
+    GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+std::wstring wideOf(const std::string &ansi)
+{
+    std::wstring wide(ansi.size() + 1, L'\0');
+    int length = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, &wide[0], static_cast<int>(wide.size()));
+    wide.resize(length > 0 ? length - 1 : 0);
+    return wide;
+}
+
 // The pane that holds a path, or -1.
 int paneHolding(const std::string &path)
 {
@@ -179,6 +206,32 @@ TEST_F(DropTest, RefusedDropsShowTheLoadsMessageAndChangeNothingElse)
         EXPECT_EQ(appState.recent.entries[0].path, b) << c.what;
         EXPECT_EQ(firstRow(1), row) << c.what << ": the bars stay";
     }
+}
+
+TEST_F(DropTest, ExplorersWideNamesLoadAndOnesTooLongForTheAnsiBufferAreRefused)
+{
+    std::string japanese = folder.file("日本語の名前.BIN", "wide");
+    // 130 kana: far under 260 UTF-16 characters with the folder, but over 260 bytes in code page
+    // 932, which the ANSI calls cannot open.
+    std::wstring longName = wideOf(folder.path) + L"\\" + std::wstring(130, L'\x3042') + L".BIN";
+    HANDLE made = CreateFileW(longName.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    ASSERT_NE(made, INVALID_HANDLE_VALUE);
+    CloseHandle(made);
+    ASSERT_GT(WideCharToMultiByte(CP_ACP, 0, longName.c_str(), -1, NULL, 0, NULL, NULL), 260);
+
+    RECT window;
+    GetWindowRect(appState.mainWindow, &window);
+    SetCursorPos(window.left + clientWidth / 4, window.top + middleY());
+    SendMessageA(appState.mainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(makeWideDrop({wideOf(japanese)})), 0);
+    EXPECT_TRUE(watch.boxes.empty());
+    EXPECT_EQ(appState.panes[0].path, shortPathOf(japanese));
+    EXPECT_EQ(appState.panes[0].size, 4u);
+
+    SendMessageA(appState.mainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(makeWideDrop({longName})), 0);
+    ASSERT_EQ(watch.boxes.size(), 1u);
+    EXPECT_EQ(watch.boxes[0].text, openFailureText);
+    EXPECT_EQ(appState.panes[0].path, shortPathOf(japanese)) << "the pane keeps its file";
+    DeleteFileW(longName.c_str());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Loading files into a pane: short path, bytes, marks, times, icons, and the refusals.
 #include "tests/win32/harness.h"
 
+#include <objbase.h>
 #include <stdlib.h>
 
 #include "content/byte_block.h"
@@ -276,6 +277,46 @@ TEST_F(LoadTest, AShortReadRefusesTheFileAndKeepsThePane)
     ASSERT_EQ(watch.boxes.size(), 1u);
     EXPECT_EQ(watch.boxes[0].text, openFailureText);
     EXPECT_EQ(memcmp(&before, &pane(), sizeof(Pane)), 0);
+}
+
+TEST(LoadIcons, ThreadKeepsItsOwnComWhateverItHad)
+{
+    // The icons need COM during the load; afterwards the thread's COM is as the load found it.
+    TestFolder folder("load com");
+    std::string full = folder.file("a.bin", "abc");
+    struct Case {
+        bool initialise;
+        DWORD model;
+        HRESULT probe;  // what a multithreaded initialisation then returns
+        const char *what;
+    };
+    const Case cases[] = {{false, 0, S_OK, "no COM"},
+                          {true, COINIT_APARTMENTTHREADED, RPC_E_CHANGED_MODE, "single-threaded"},
+                          {true, COINIT_MULTITHREADED, S_FALSE, "multithreaded"}};
+    for (const Case &c : cases) {
+        std::thread([&] {
+            if (c.initialise) {
+                ASSERT_EQ(CoInitializeEx(NULL, c.model), S_OK) << c.what;
+            }
+            Pane pane;
+            pane.init(0);
+            EXPECT_EQ(pane.load(NULL, full.c_str()), 1) << c.what;
+            EXPECT_NE(pane.smallIcon, nullptr) << c.what;
+            EXPECT_NE(pane.largeIcon, nullptr) << c.what;
+            HRESULT probe = CoInitializeEx(NULL, COINIT_MULTITHREADED);
+            EXPECT_EQ(probe, c.probe) << c.what;
+            if (SUCCEEDED(probe))
+                CoUninitialize();
+            if (c.initialise)
+                CoUninitialize();
+            DestroyIcon(pane.smallIcon);
+            DestroyIcon(pane.largeIcon);
+            free(pane.modifiedText);
+            free(pane.accessedText);
+            free(pane.createdText);
+            pane.clear();
+        }).join();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 namespace {
 
 const char reportCaption[] = "比較結果";
+const UINT detailsFormat = DT_EXPANDTABS | DT_TABSTOP | (6 << 8);  // six average widths a tab
 
 // What the report shows, as the test expects it.
 struct ReportTexts {
@@ -43,8 +44,8 @@ std::unique_ptr<Drawing> drawReport(int width, int height, const ReportTexts &te
     auto draw = [dc](const std::string &text, RECT r, UINT format) { DrawTextA(dc, text.c_str(), -1, &r, format); };
     draw(texts.name1, {x0, h, x2, height}, DT_SINGLELINE | DT_EXPANDTABS | DT_PATH_ELLIPSIS);
     draw(texts.name2, {x0, 5 * h, x2, height}, DT_SINGLELINE | DT_EXPANDTABS | DT_PATH_ELLIPSIS);
-    draw(texts.details1, {x1, 2 * h, x2, height}, DT_EXPANDTABS);
-    draw(texts.details2, {x1, 6 * h, x2, height}, DT_EXPANDTABS);
+    draw(texts.details1, {x1, 2 * h, x2, height}, detailsFormat);
+    draw(texts.details2, {x1, 6 * h, x2, height}, detailsFormat);
     draw(texts.count, {0, 9 * h, width, height}, DT_EXPANDTABS | DT_CENTER);
     DrawIconEx(dc, (x1 - 32) / 2, 2 * h, appState.panes[0].largeIcon, 32, 32, 0, NULL, DI_NORMAL);
     DrawIconEx(dc, (x1 - 32) / 2, 6 * h, appState.panes[1].largeIcon, 32, 32, 0, NULL, DI_NORMAL);
@@ -201,6 +202,40 @@ TEST_F(ReportTest, OKEnterEscapeAndTheCloseBoxEachCloseIt)
         sendCommand(IDM_REPORT);
         EXPECT_EQ(watch.boxes.size(), 1u) << c.what;
         EXPECT_EQ(watch.rescued, 0) << c.what;
+    }
+}
+
+TEST_F(ReportTest, TheWidestSizeAndTimesFitTheirRectangleWhole)
+{
+    // The values must end inside the details' rectangle in the face the report names and in the
+    // fixed face that Windows supplies in its place for a fixed-pitch request.
+    loadPath(0, folder.file("A.BIN", "a"));
+    loadPath(1, folder.file("B.BIN", "b"));
+    showReport();
+    ASSERT_EQ(watch.boxes.size(), 1u);
+    int w = client.right / 10;
+    int room = 19 * w / 2 - 7 * w / 2;
+    const char widest[] = "2026年12月20日 23:59:59";
+    const std::string lines[] = {"サイズ : \t\t4294967295 byte", std::string("作成日時 :\t\t") + widest,
+                                 std::string("更新日時 :\t\t") + widest, std::string("最終アクセス日 :\t") + widest};
+    for (const char *face : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック"}) {
+        for (const std::string &line : lines) {
+            Drawing drawing(2 * room, 40, RGB(255, 255, 255));
+            HFONT font = createPointFont(drawing.surface, face, 90, 0, FW_DONTCARE);
+            HGDIOBJ previous = SelectObject(drawing.surface, font);
+            SetBkMode(drawing.surface, TRANSPARENT);
+            RECT area = {0, 0, 2 * room, 40};
+            DrawTextA(drawing.surface, line.c_str(), -1, &area, detailsFormat);
+            SelectObject(drawing.surface, previous);
+            deleteDrawingObject(font);
+            int inkLeft = 0, inkPast = 0;
+            for (int y = 0; y < drawing.height; ++y)
+                for (int x = 0; x < drawing.width; ++x)
+                    if (drawing.at(x, y) != RGB(255, 255, 255))
+                        ++(x < room ? inkLeft : inkPast);
+            EXPECT_GT(inkLeft, 0) << face << ": " << line;
+            EXPECT_EQ(inkPast, 0) << face << ": " << line;
+        }
     }
 }
 
