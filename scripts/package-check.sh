@@ -65,7 +65,7 @@ PELMORA_WINE_TIMEOUT=150 bash scripts/wine-run "$root/$runner" "$(windows_path "
   "$(windows_path "$work/first file.bin")" "$(windows_path "$work/second file.bin")" \
   </dev/null >"$work/run.log" 2>&1
 status=$?
-tr -d '\r' < "$work/run.log"
+iconv -c -f CP932 -t UTF-8 "$work/run.log" | tr -d '\r'
 [ "$status" -eq 0 ] || fail "the unpacked program did not start, show its window and end with 0 (exit $status)"
 grep -q "^package-run: version $version" "$work/run.log" || fail "the program's version resource does not say $version"
 

@@ -100,17 +100,16 @@ int run(const char *program, const char *first, const char *second)
     int failed = 0;
     HWND main = NULL;
     for (DWORD waited = 0; main == NULL && waited < startLimitMs; waited += stepMs) {
-        if (reportBoxes(process.dwProcessId)) {
+        // A box fails the run; closing it lets the program go on, so it can still be ended.
+        if (reportBoxes(process.dwProcessId))
             failed = 1;
-            break;
-        }
         std::vector<HWND> windows = windowsOf(process.dwProcessId, "Pelmora");
         if (!windows.empty())
             main = windows[0];
         else if (WaitForSingleObject(process.hProcess, stepMs) == WAIT_OBJECT_0)
             break;
     }
-    if (main == NULL && !failed) {
+    if (main == NULL) {
         printf("package-run: FAIL: no main window\n");
         failed = 1;
     }
