@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Checks the release archive that scripts/package.sh wrote (or the one given): exactly the three
 # files, the texts in code page 932 with CR LF, a stripped x64 program without link time or build
-# paths that needs no DLL of ours; then unpacks it into a fresh folder and starts that Pelmora.exe
-# under Wine, in a fresh prefix and a private display, with two files: its window must come up
-# with no message box, and closing it must end the program with exit code 0 and save the settings
-# in the system directory.
+# paths, needing no DLL of ours, with a version resource and no manifest. Then it unpacks the
+# archive into a fresh folder and starts that Pelmora.exe under Wine, in a fresh prefix and a
+# private display, with two files: its window must come up with no message box, and closing it
+# must end the program with exit code 0 and save the settings in the system directory.
 #
 #   bash scripts/package-check.sh [ARCHIVE]
 set -uo pipefail
@@ -36,6 +36,16 @@ for dll in $dlls; do
     *) fail "Pelmora.exe needs $dll, which Windows does not bring" ;;
   esac
 done
+
+# Resources by type: no manifest (24), so the controls keep their classic look.
+types="$(x86_64-w64-mingw32-objdump -p "$program" |
+  sed -n '/The .rsrc Resource Directory/,/^$/s/^[0-9a-f]\{3\}   Entry: ID: 0x0*\([0-9a-f]*\),.*/\1/p' | tr '\n' ' ')"
+echo "package-check: resource types (hex) $types"
+case " $types " in
+  *" 10 "*) ;;
+  *) fail "Pelmora.exe has no version resource" ;;
+esac
+case " $types " in *" 18 "*) fail "Pelmora.exe carries a manifest" ;; esac
 
 # Two files that differ, of a few rows each.
 head -c 4096 /dev/zero > "$work/first file.bin"
