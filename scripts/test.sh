@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: the native unit tests under AddressSanitizer and UBSan, then the Win32 tests
-# under Wine in a private virtual display and a fresh Wine prefix of their own.
-# The last line is a summary of both runs.
+# under Wine in a private virtual display and a fresh Wine prefix of their own, then the release
+# archive is made and checked.
+# The last line is a summary of them all.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -16,6 +17,9 @@ echo "== native unit tests"
 
 echo "== Win32 tests under Wine"
 bash scripts/win32-tests.sh || status=1
+
+echo "== release archive"
+{ bash scripts/package.sh && bash scripts/package-check.sh; } || status=1
 
 if [ "$status" -eq 0 ]; then echo "test.sh: all tests passed"; else echo "test.sh: some tests FAILED"; fi
 exit "$status"
