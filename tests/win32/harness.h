@@ -87,6 +87,10 @@ std::string systemSettingsFile();
 std::string userSettingsFolderName();
 std::string userSettingsFile();
 
+// The bytes of a file (up to 64 KiB), or "<missing>" when it cannot be opened.
+std::string contentsOf(const std::string &path);
+// The recent list's paths, most recent first.
+std::vector<std::string> recentNow();
 // Writes a file of exactly these bytes, replacing any file of that name.
 void writeFile(const std::string &path, const std::string &bytes);
 // A drop as the shell hands it over: ANSI names after a DROPFILES header, in movable memory.

@@ -15,14 +15,6 @@ const char saveShortage[] = "メモリが不足しているため、設定を保
 const char startShortage[] = "メモリが不足しているため、起動できませんでした。";
 const char reloadCaption[] = "更新失敗";
 
-std::vector<std::string> recentNow()
-{
-    std::vector<std::string> paths;
-    for (int i = 0; i < appState.recent.used; ++i)
-        paths.push_back(appState.recent.entries[static_cast<size_t>(i)].path);
-    return paths;
-}
-
 std::vector<std::string> itemsOf(HMENU menu)
 {
     std::vector<std::string> texts;
@@ -42,19 +34,6 @@ std::vector<std::string> textsOf(const std::vector<BoxRecord> &boxes)
     return texts;
 }
 
-std::string contentsOf(const std::string &path)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    if (file == INVALID_HANDLE_VALUE)
-        return "<missing>";
-    std::string bytes(4096, '\0');
-    DWORD read = 0;
-    ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &read, NULL);
-    CloseHandle(file);
-    bytes.resize(read);
-    return bytes;
-}
-
 struct MemoryTest : DisplayFixture {
     void TearDown() override
     {
@@ -66,10 +45,7 @@ struct MemoryTest : DisplayFixture {
     // checks that the drop was finished.
     void dropOnto(int which, const std::string &name, int skip)
     {
-        RECT window, pane = paneRect(which);
-        GetWindowRect(appState.mainWindow, &window);
-        int d = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
-        SetCursorPos(window.left + (pane.left + pane.right) / 2, window.top + d + (pane.top + pane.bottom) / 2);
+        pointAtPane(which);
         HDROP drop = makeDrop({name});
         failAllocations(skip, 1);
         SendMessageA(appState.mainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);

@@ -6,32 +6,11 @@
 
 namespace {
 
-std::string contentsOf(const std::string &path)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    if (file == INVALID_HANDLE_VALUE)
-        return "<missing>";
-    std::string bytes(65536, '\0');
-    DWORD read = 0;
-    ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &read, NULL);
-    CloseHandle(file);
-    bytes.resize(read);
-    return bytes;
-}
-
 std::vector<int> optionsNow()
 {
     return {appState.layout,         appState.fontFace,       appState.fontSize,
             static_cast<int>(appState.diffColour), static_cast<int>(appState.sameColour),
             appState.scrollUnlinked, appState.drawBackground, appState.fitToWidth};
-}
-
-std::vector<std::string> recentNow()
-{
-    std::vector<std::string> paths;
-    for (int i = 0; i < appState.recent.used; ++i)
-        paths.push_back(appState.recent.entries[static_cast<size_t>(i)].path);
-    return paths;
 }
 
 std::vector<std::string> recentItemsOf(HMENU menu)

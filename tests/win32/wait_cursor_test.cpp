@@ -48,10 +48,7 @@ struct WaitCursorTest : DisplayFixture {
     }
     void dropOnto(int which, const std::string &name)
     {
-        RECT window, pane = paneRect(which);
-        GetWindowRect(appState.mainWindow, &window);
-        int d = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
-        SetCursorPos(window.left + (pane.left + pane.right) / 2, window.top + d + (pane.top + pane.bottom) / 2);
+        pointAtPane(which);
         HDROP drop = makeDrop({name});
         SendMessageA(appState.mainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
         // Back where no bar or pane redraws itself under the pointer.
