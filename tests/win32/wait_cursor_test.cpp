@@ -12,10 +12,20 @@
 namespace {
 
 std::vector<HCURSOR> cursorsAtBlocks;
+std::vector<HCURSOR> cursorsAtPaints;
+WNDPROC programProc = nullptr;
 
 void recordCursor(uint32_t)
 {
     cursorsAtBlocks.push_back(GetCursor());
+}
+
+// Sees each paint of the main window before the program's procedure does.
+LRESULT CALLBACK watchPaints(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT)
+        cursorsAtPaints.push_back(GetCursor());
+    return CallWindowProcA(programProc, window, message, wParam, lParam);
 }
 
 struct WaitCursorTest : DisplayFixture {
@@ -40,9 +50,12 @@ struct WaitCursorTest : DisplayFixture {
             });
         };
         byteBlockSeam.watch = recordCursor;
+        programProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(appState.mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watchPaints)));
     }
     void TearDown() override
     {
+        SetWindowLongPtrA(appState.mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(programProc));
         byteBlockSeam.watch = nullptr;
         DisplayFixture::TearDown();
     }
@@ -98,9 +111,15 @@ TEST_F(WaitCursorTest, EveryLoadFromTheUserShowsTheWaitCursorAndPutsTheOldOneBac
         writeFile(gone, "gone soon");
         cursorsAtBlocks.clear();
         cursorsAtBoxes.clear();
+        cursorsAtPaints.clear();
         SetCursor(before);
         c.act();
         EXPECT_EQ(cursorsAtBlocks, std::vector<HCURSOR>(c.blocks, wait)) << "the wait cursor while reading";
+        if (c.blocks != 0 && c.boxes == 0) {
+            // The comparison comes just before the repaint, which shows it.
+            EXPECT_FALSE(cursorsAtPaints.empty());
+            EXPECT_EQ(cursorsAtPaints, std::vector<HCURSOR>(cursorsAtPaints.size(), wait)) << "and while showing it";
+        }
         if (c.dialogCursor) {
             EXPECT_NE(GetCursor(), wait);
             ASSERT_EQ(cursorsAtBoxes.size(), c.boxes);
