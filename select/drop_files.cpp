@@ -42,8 +42,9 @@ void AppState::onDropFiles(HDROP drop)
     if (which < 0)
         return;
     WaitCursor wait;
+    bool hadContent = panes[which].hasContent();
     if (!fits)
         showOpenFailure(mainWindow);
     else
-        showLoaded(which, panes[which].hasContent(), panes[which].load(mainWindow, name));
+        showLoaded(which, hadContent, panes[which].load(mainWindow, name));
 }

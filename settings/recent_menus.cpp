@@ -102,7 +102,8 @@ void AppState::openRecent(int commandId)
             return;
         memcpy(path, entry.path.c_str(), entry.path.size() + 1);
         WaitCursor wait;
-        showLoaded(which, panes[which].hasContent(), panes[which].load(mainWindow, path));
+        bool hadContent = panes[which].hasContent();
+        showLoaded(which, hadContent, panes[which].load(mainWindow, path));
         return;
     }
 }

@@ -13,7 +13,6 @@ const char reloadShortage[] = "メモリが不足しているため、情報を�
 const char reportShortage[] = "メモリが不足しているため、比較結果を表示できませんでした。";
 const char saveShortage[] = "メモリが不足しているため、設定を保存できませんでした。";
 const char startShortage[] = "メモリが不足しているため、起動できませんでした。";
-const char reloadCaption[] = "更新失敗";
 
 std::vector<std::string> itemsOf(HMENU menu)
 {
@@ -41,13 +40,14 @@ struct MemoryTest : DisplayFixture {
         byteBlockSeam.budget = UINT64_MAX;
         DisplayFixture::TearDown();
     }
-    // Drops one file onto the middle of a pane, the allocations failing as `skip` says, and
-    // checks that the drop was finished.
-    void dropOnto(int which, const std::string &name, int skip)
+    // Drops one file onto the middle of a pane, the allocation after `skip` others failing when
+    // one is given, and checks that the drop was finished.
+    void dropOnto(int which, const std::string &name, int skip = -1)
     {
         pointAtPane(which);
         HDROP drop = makeDrop({name});
-        failAllocations(skip, 1);
+        if (skip >= 0)
+            failAllocations(skip, 1);
         SendMessageA(appState.mainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
         EXPECT_EQ(GlobalSize(drop), 0u) << "the drop is finished";
     }
@@ -162,6 +162,34 @@ TEST_F(MemoryTest, AReloadNeedsRoomForOneCopyAndAPaneEmptiedForMemoryGetsThatMes
             EXPECT_EQ(textsOf(watch.boxes), (std::vector<std::string>{outOfMemoryText, outOfMemoryText}))
                 << "no box says the files were deleted or moved";
         }
+    }
+}
+
+TEST_F(MemoryTest, ADropOrRecentItemWhoseLoadEmptiedItsPaneShowsItEmpty)
+{
+    std::string a = patternFile("A.BIN", 3000, 1), b = patternFile("B.BIN", 3000, 2);
+    for (bool byDrop : {false, true}) {
+        SCOPED_TRACE(byDrop ? "drop" : "recent item");
+        appState.recent.init();
+        loadPath(1, b);
+        appState.rememberPane(1);
+        loadPath(0, a);
+        ASSERT_GT(appState.diffCount, 0u);
+        watch.boxes.clear();
+        smear(magenta);
+        byteBlockSeam.budget = 0;
+        if (byDrop)
+            dropOnto(1, b);
+        else
+            sendCommand(IDM_RECENT2_FIRST);  // B again, into pane 2
+        byteBlockSeam.budget = UINT64_MAX;
+        EXPECT_EQ(textsOf(watch.boxes), std::vector<std::string>{outOfMemoryText});
+        EXPECT_FALSE(appState.panes[1].hasContent());
+        for (uint32_t i = 0; i < appState.panes[0].size; ++i)
+            ASSERT_EQ(appState.panes[0].marks[i], 0) << "compared with an empty pane";
+        Capture shot = captureClient(appState.mainWindow);
+        EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "repainted";
+        EXPECT_EQ(recentNow(), std::vector<std::string>{b}) << "the list keeps what it had";
     }
 }
 
