@@ -35,6 +35,9 @@ struct AppState {
     int create(HINSTANCE moduleInstance, const char *commandLine);
     int compare();
     void rememberPane(int which);
+    // After a load from a drop or a recent item: the three follow-up calls when it took the
+    // file; a fresh comparison and picture when it emptied the pane for want of memory.
+    void showLoaded(int which, bool hadContent, int loaded);
     void rebuildRecentMenus();
     void loadSettings();
     void saveSettings();

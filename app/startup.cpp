@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "app/callback_guard.h"
 #include "app/command_ids.h"
 #include "app/command_line.h"
 #include "content/load_messages.h"
@@ -32,7 +33,14 @@ void registerMainClass(HINSTANCE instance)
 
 int initInstance(HINSTANCE instance, const char *commandLine, int showMode)
 {
-    if (!appState.create(instance, commandLine))
+    int created = 0;
+    if (!ranWhole([&] { created = appState.create(instance, commandLine); })) {
+        // Like any start-up that fails, this one ends the program, but it says why; the window
+        // was never shown, so the box has no owner.
+        showMemoryShortage(NULL, "メモリが不足しているため、起動できませんでした。");
+        return 0;
+    }
+    if (!created)
         return 0;
     ShowWindow(appState.mainWindow, showMode);
     UpdateWindow(appState.mainWindow);

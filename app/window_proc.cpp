@@ -2,8 +2,11 @@
 #include "app/app_state.h"
 
 #include "app/about_box.h"
+#include "app/callback_guard.h"
 #include "app/command_ids.h"
 #include "app/option_commands.h"
+#include "app/wait_cursor.h"
+#include "content/load_messages.h"
 
 namespace {
 
@@ -11,6 +14,7 @@ void chooseFor(HWND window, int which)
 {
     if (!appState.panes[which].chooseAndLoad(window))
         return;
+    WaitCursor wait;
     appState.rememberPane(which);
     appState.compare();
     appState.requestRepaint(2, 1);
@@ -53,9 +57,7 @@ void onDestroy()
     PostQuitMessage(0);
 }
 
-}  // namespace
-
-LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_DESTROY:
@@ -82,4 +84,45 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }
+}
+
+const char *shortageText(UINT message, WPARAM wParam)
+{
+    if (message == WM_COMMAND && LOWORD(wParam) == IDM_RELOAD)
+        return "メモリが不足しているため、情報を更新できませんでした。";
+    if (message == WM_COMMAND || message == WM_DROPFILES)
+        return "メモリが不足しているため、最近使ったファイルの一覧を更新できませんでした。";
+    return "メモリが不足しているため、操作を完了できませんでした。";
+}
+
+// After a handler that memory ran out for: the user is told what was left undone, the
+// comparison and the picture are made again from whatever the records hold now, and a
+// destruction still ends the message loop.
+LRESULT afterShortage(HWND window, UINT message, WPARAM wParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        // The next paint tries again; a box from inside a paint would bring the next one at once.
+        ValidateRect(window, NULL);
+        return 0;
+    case WM_DESTROY:
+        showMemoryShortage(window, "メモリが不足しているため、設定を保存できませんでした。");
+        PostQuitMessage(0);
+        return 0;
+    default:
+        showMemoryShortage(window, shortageText(message, wParam));
+        appState.compare();
+        appState.requestRepaint(2, 1);
+        return 0;
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (ranWhole([&] { result = handleMessage(window, message, wParam, lParam); }))
+        return result;
+    return afterShortage(window, message, wParam);
 }

@@ -3,17 +3,35 @@
 
 #include <windows.h>
 
-uint64_t byteBlockLimit = UINT64_MAX;
+ByteBlockSeam byteBlockSeam = {UINT64_MAX, nullptr, 0};
+
+namespace {
+
+uint64_t regionSize(const void *block)
+{
+    MEMORY_BASIC_INFORMATION region = {};
+    return VirtualQuery(block, &region, sizeof(region)) == sizeof(region) ? region.RegionSize : 0;
+}
+
+}  // namespace
 
 unsigned char *allocateBytes(uint32_t length)
 {
-    if (length == 0 || length > byteBlockLimit)
+    if (byteBlockSeam.watch != nullptr)
+        byteBlockSeam.watch(length);
+    if (length == 0 || length > byteBlockSeam.budget || byteBlockSeam.inUse > byteBlockSeam.budget - length)
         return nullptr;
-    return static_cast<unsigned char *>(VirtualAlloc(nullptr, length, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    void *block = VirtualAlloc(nullptr, length, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (block != nullptr)
+        byteBlockSeam.inUse += regionSize(block);
+    return static_cast<unsigned char *>(block);
 }
 
 void releaseBytes(unsigned char *block)
 {
-    if (block != nullptr)
-        VirtualFree(block, 0, MEM_RELEASE);
+    if (block == nullptr)
+        return;
+    uint64_t size = regionSize(block);
+    byteBlockSeam.inUse -= size < byteBlockSeam.inUse ? size : byteBlockSeam.inUse;
+    VirtualFree(block, 0, MEM_RELEASE);
 }

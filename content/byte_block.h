@@ -4,9 +4,15 @@
 
 #include <stdint.h>
 
-// The largest block handed out. Unlimited in the program; tests lower it to see a load refused
-// for want of memory, which a machine with room to spare never shows.
-extern uint64_t byteBlockLimit;
+// What tests can change about the blocks; the program leaves budget and watch as they start. A
+// lower budget refuses a block once the live ones would hold more bytes than that, as a commit
+// limit does on a machine with less room than the test's; the watcher sees every block asked for.
+struct ByteBlockSeam {
+    uint64_t budget;
+    void (*watch)(uint32_t length);
+    uint64_t inUse;  // bytes the live blocks hold, in whole pages as the system commits them
+};
+extern ByteBlockSeam byteBlockSeam;
 
 // A block of `length` zero bytes, or null when the memory cannot be had; null for length 0 too.
 unsigned char *allocateBytes(uint32_t length);

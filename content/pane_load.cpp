@@ -27,6 +27,16 @@ struct LoadedFile {
     unsigned char *data;
     unsigned char *marks;
 
+    // Both blocks, or none: fresh pages, so every mark starts at 0. Always whole for a 0-byte file.
+    bool takeBlocks()
+    {
+        releaseBytes(data);
+        releaseBytes(marks);
+        data = allocateBytes(size);
+        marks = allocateBytes(size);
+        return size == 0 || (data != nullptr && marks != nullptr);
+    }
+
     void release()
     {
         free(path);
@@ -136,10 +146,17 @@ int Pane::load(HWND owner, const char *fileName)
     loaded.modifiedText = formatFileTime(info.ftLastWriteTime);
     loaded.accessedText = formatFileTime(info.ftLastAccessTime);
     loaded.createdText = formatFileTime(info.ftCreationTime);
-    loaded.data = allocateBytes(loaded.size);
-    loaded.marks = allocateBytes(loaded.size);  // fresh pages: every mark starts at 0
-    bool haveMemory = loaded.path && loaded.modifiedText && loaded.accessedText && loaded.createdText &&
-                      (loaded.size == 0 || (loaded.data && loaded.marks));
+    bool haveMemory = loaded.path && loaded.modifiedText && loaded.accessedText && loaded.createdText;
+    if (haveMemory) {
+        haveMemory = loaded.takeBlocks();
+        // Bytes and marks of the file this pane holds may be what leaves no room for the new
+        // ones: a reload of a large file would otherwise need memory for two copies of it. The
+        // pane gives them up and is empty from here on, unless the second try succeeds.
+        if (!haveMemory && data != nullptr) {
+            clear();
+            haveMemory = loaded.takeBlocks();
+        }
+    }
     if (!haveMemory) {
         CloseHandle(file);
         loaded.release();

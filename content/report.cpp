@@ -4,8 +4,11 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/callback_guard.h"
 #include "app/command_ids.h"
 #include "app/dialog_close.h"
+#include "app/wait_cursor.h"
+#include "content/load_messages.h"
 #include "content/report_text.h"
 #include "view/drawing.h"
 
@@ -25,6 +28,8 @@ void drawReportText(HDC surface, const std::string &text, const Rect &area, UINT
     DrawTextA(surface, text.c_str(), -1, &rect, format);
 }
 
+// Every text is formatted before the paint begins, so running out of memory stops it before
+// anything is drawn or selected.
 void paintReport(HWND dialog)
 {
     const Pane &one = appState.panes[0];
@@ -58,9 +63,7 @@ void paintReport(HWND dialog)
     EndPaint(dialog, &paint);
 }
 
-}  // namespace
-
-INT_PTR CALLBACK reportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+INT_PTR handleReportMessage(HWND dialog, UINT message, WPARAM wParam)
 {
     switch (message) {
     case WM_PAINT:
@@ -73,9 +76,33 @@ INT_PTR CALLBACK reportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     }
 }
 
+// A report that cannot be drawn says so and closes: painting it again would only fail again.
+void closeUndrawnReport(HWND dialog)
+{
+    ValidateRect(dialog, NULL);
+    showMemoryShortage(dialog, "メモリが不足しているため、比較結果を表示できませんでした。");
+    EndDialog(dialog, IDCANCEL);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK reportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    INT_PTR result = FALSE;
+    if (ranWhole([&] { result = handleReportMessage(dialog, message, wParam); }))
+        return result;
+    closeUndrawnReport(dialog);
+    return TRUE;
+}
+
 int AppState::showReport()
 {
-    if (!compare()) {
+    int compared;
+    {
+        WaitCursor wait;
+        compared = compare();
+    }
+    if (!compared) {
         MessageBoxA(mainWindow, "比較内容が未設定です。", reportCaption, MB_ICONINFORMATION);
         return 1;
     }
@@ -85,17 +112,20 @@ int AppState::showReport()
 
 void AppState::reloadBoth()
 {
+    WaitCursor wait;
     // Both loads run first, so that their own boxes come before any reload message.
     int loaded[2] = {1, 1};
     for (int which = 0; which < 2; ++which)
         if (panes[which].hasContent())
             loaded[which] = panes[which].load(mainWindow, panes[which].path);
     for (int which = 0; which < 2; ++which) {
-        if (loaded[which])
+        // A pane that its own load emptied gave up its bytes for want of memory; the load's
+        // box has said so, and the file may well still be there.
+        if (loaded[which] || !panes[which].hasContent())
             continue;
         std::string text = reloadFailureText(panes[which].path);
         panes[which].clear();
-        MessageBoxA(mainWindow, text.c_str(), "更新失敗", MB_OK);
+        messageBoxOutsideWait(mainWindow, text.c_str(), "更新失敗", MB_OK);
     }
     panes[0].scroll.reset();
     panes[1].scroll.reset();

@@ -1,19 +1,29 @@
 // Files dropped onto a pane.
 #include "app/app_state.h"
 
+#include "app/wait_cursor.h"
 #include "content/load_messages.h"
 #include "select/drop_target.h"
 #include "view/drawing.h"
 
+namespace {
+
+// Finishes the drop on every way out of its handling.
+struct DropFinish {
+    HDROP drop;
+    ~DropFinish() { DragFinish(drop); }
+};
+
+}  // namespace
+
 void AppState::onDropFiles(HDROP drop)
 {
+    DropFinish finish = {drop};
     // Wine counts an empty list as one file with an empty name: that holds no file either.
     UINT files = DragQueryFileA(drop, 0xFFFFFFFF, NULL, 0);
     UINT length = files == 0 ? 0 : DragQueryFileA(drop, 0, NULL, 0);
-    if (length == 0) {
-        DragFinish(drop);
+    if (length == 0)
         return;
-    }
     SetActiveWindow(mainWindow);
     POINT cursor = {0, 0};
     GetCursorPos(&cursor);
@@ -29,14 +39,12 @@ void AppState::onDropFiles(HDROP drop)
 
     int d = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
     int which = dropTargetPane(layout, toRect(client), cursor.x - window.left, cursor.y - window.top, d);
-    if (which >= 0) {
-        if (!fits) {
-            showOpenFailure(mainWindow);
-        } else if (panes[which].load(mainWindow, name)) {
-            rememberPane(which);
-            compare();
-            requestRepaint(2, 1);
-        }
-    }
-    DragFinish(drop);
+    if (which < 0)
+        return;
+    WaitCursor wait;
+    bool hadContent = panes[which].hasContent();
+    if (!fits)
+        showOpenFailure(mainWindow);
+    else
+        showLoaded(which, hadContent, panes[which].load(mainWindow, name));
 }

@@ -3,6 +3,8 @@
 
 #include <commdlg.h>
 
+#include "app/wait_cursor.h"
+
 int Pane::chooseAndLoad(HWND owner)
 {
     char fileName[260] = {};
@@ -17,6 +19,7 @@ int Pane::chooseAndLoad(HWND owner)
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     if (!GetOpenFileNameA(&dialog))
         return 0;
+    WaitCursor wait;
     load(owner, fileName);
     return 1;
 }

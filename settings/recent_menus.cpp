@@ -1,7 +1,15 @@
 // The recent-file items of both content submenus, and reopening a file from them.
 #include "app/app_state.h"
 
+#include <string.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/command_ids.h"
+#include "app/wait_cursor.h"
+#include "settings/settings_text.h"
 
 namespace {
 
@@ -18,6 +26,32 @@ void appendItem(HMENU menu, int position, int commandId, const std::string &text
     InsertMenuItemA(menu, static_cast<UINT>(position), TRUE, &item);
 }
 
+std::vector<std::string> itemTexts(const RecentFiles &recent)
+{
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<size_t>(recent.used));
+    for (int i = 0; i < recent.used; ++i)
+        texts.push_back(recentItemText(i, recent.entries[static_cast<size_t>(i)].path));
+    return texts;
+}
+
+// Replaces the recent items of both submenus; allocates nothing.
+void showItems(AppState &app, const std::vector<std::string> &texts)
+{
+    for (int i = 0; i < app.recent.capacity; ++i) {
+        DeleteMenu(app.recentMenu1, 2, MF_BYPOSITION);
+        DeleteMenu(app.recentMenu2, 2, MF_BYPOSITION);
+    }
+    for (int i = 0; i < app.recent.used; ++i) {
+        RecentEntry &entry = app.recent.entries[static_cast<size_t>(i)];
+        const std::string &text = texts[static_cast<size_t>(i)];
+        entry.commandId1 = IDM_RECENT1_FIRST + i;
+        appendItem(app.recentMenu1, app.recent.capacity + 2, entry.commandId1, text);
+        entry.commandId2 = IDM_RECENT2_FIRST + i;
+        appendItem(app.recentMenu2, app.recent.capacity + 2, entry.commandId2, text);
+    }
+}
+
 }  // namespace
 
 void AppState::rememberPane(int which)
@@ -25,25 +59,32 @@ void AppState::rememberPane(int which)
     const Pane &pane = panes[which];
     if (pane.path[0] == '\0')
         return;
-    recent.add(pane.path);
-    rebuildRecentMenus();
+    // The new list and its item texts are made aside; only when every allocation has been had
+    // do they take the place of the old ones, so the list and both submenus always agree.
+    RecentFiles next = recent;
+    next.add(pane.path);
+    std::vector<std::string> texts = itemTexts(next);
+    recent = std::move(next);
+    showItems(*this, texts);
     panes[0].scroll.reset();
     panes[1].scroll.reset();
 }
 
 void AppState::rebuildRecentMenus()
 {
-    for (int i = 0; i < recent.capacity; ++i) {
-        DeleteMenu(recentMenu1, 2, MF_BYPOSITION);
-        DeleteMenu(recentMenu2, 2, MF_BYPOSITION);
-    }
-    for (int i = 0; i < recent.used; ++i) {
-        RecentEntry &entry = recent.entries[static_cast<size_t>(i)];
-        std::string text = recentItemText(i, entry.path);
-        entry.commandId1 = IDM_RECENT1_FIRST + i;
-        appendItem(recentMenu1, recent.capacity + 2, entry.commandId1, text);
-        entry.commandId2 = IDM_RECENT2_FIRST + i;
-        appendItem(recentMenu2, recent.capacity + 2, entry.commandId2, text);
+    showItems(*this, itemTexts(recent));
+}
+
+void AppState::showLoaded(int which, bool hadContent, int loaded)
+{
+    if (loaded) {
+        rememberPane(which);
+        compare();
+        requestRepaint(2, 1);
+    } else if (hadContent && !panes[which].hasContent()) {
+        // The load gave up the pane's old bytes for want of memory: show it empty.
+        compare();
+        requestRepaint(2, 1);
     }
 }
 
@@ -55,12 +96,14 @@ void AppState::openRecent(int commandId)
         if (which < 0)
             continue;
         // The load may show a message box whose loop paints; it reads its own copy of the path.
-        std::string path = entry.path;
-        if (panes[which].load(mainWindow, path.c_str())) {
-            rememberPane(which);
-            compare();
-            requestRepaint(2, 1);
-        }
+        // Every path in the list came from a pane or a settings line, so it fits the buffer.
+        char path[settingsLineLength + 1];
+        if (entry.path.size() >= sizeof(path))
+            return;
+        memcpy(path, entry.path.c_str(), entry.path.size() + 1);
+        WaitCursor wait;
+        bool hadContent = panes[which].hasContent();
+        showLoaded(which, hadContent, panes[which].load(mainWindow, path));
         return;
     }
 }

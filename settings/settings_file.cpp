@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include <string>
+#include <utility>
 
 #include "settings/settings_file.h"
 #include "settings/settings_text.h"
@@ -91,6 +92,19 @@ std::string userSettingsPath()
     return folder.empty() ? folder : folder + "\\" + fileName;
 }
 
+namespace {
+
+// The last write time of a file, or none (0) when it cannot be read.
+uint64_t lastWriteOf(const std::string &path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (path.empty() || !GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+        return 0;
+    return (static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+}  // namespace
+
 void AppState::loadSettings()
 {
     std::string path = systemSettingsPath();
@@ -99,11 +113,16 @@ void AppState::loadSettings()
         return;
     memcpy(settingsPath, path.c_str(), path.size() + 1);
 
-    // The per-user file exists only while the system directory refused the last save.
+    // Both files can exist: a save in the system directory removes the per-user file, but not
+    // while another program holds it open or its permissions forbid it. The newer of the two
+    // holds the last save; the other is read when the newer one cannot be.
     std::string userPath = userSettingsPath();
-    FILE *file = userPath.empty() ? nullptr : fopen(userPath.c_str(), "rb");
-    if (file == nullptr && settingsPath[0] != '\0')
-        file = fopen(settingsPath, "rb");
+    const std::string *first = &userPath, *second = &path;
+    if (lastWriteOf(path) > lastWriteOf(userPath))
+        std::swap(first, second);
+    FILE *file = first->empty() ? nullptr : fopen(first->c_str(), "rb");
+    if (file == nullptr && !second->empty())
+        file = fopen(second->c_str(), "rb");
     if (file == nullptr)
         return;
     StoredOptions options = optionsOf(*this);
@@ -117,7 +136,8 @@ void AppState::saveSettings()
     std::string text = settingsText(recent, optionsOf(*this));
     std::string userPath = userSettingsPath();
     if (settingsPath != nullptr && settingsPath[0] != '\0' && writeReplacing(settingsPath, text)) {
-        // The per-user file is read first, so it must go, even when marked read-only.
+        // The per-user file is out of date now: it goes, even when marked read-only. Where it
+        // cannot (held open, or forbidden), the start-up reads the newer system file instead.
         if (!userPath.empty()) {
             SetFileAttributesA(userPath.c_str(), FILE_ATTRIBUTE_NORMAL);
             DeleteFileA(userPath.c_str());

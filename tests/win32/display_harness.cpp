@@ -312,3 +312,11 @@ std::string patternBytes(size_t count, int seed)
         bytes[i] = static_cast<char>((i * 37 + seed * 11 + (i >> 8)) & 0xFF);
     return bytes;
 }
+
+void DisplayFixture::pointAtPane(int which)
+{
+    RECT window, pane = paneRect(which);
+    GetWindowRect(appState.mainWindow, &window);
+    int d = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
+    SetCursorPos(window.left + (pane.left + pane.right) / 2, window.top + d + (pane.top + pane.bottom) / 2);
+}

@@ -91,6 +91,8 @@ struct DisplayFixture : AppFixture {
     std::string patternFile(const std::string &name, size_t size, int seed) const;
     // The first row in view of a pane, from its bar.
     int firstRow(int which) const;
+    // Puts the pointer over the middle of a pane, where a drop lands in it.
+    void pointAtPane(int which);
     // Pages both panes down after a paint has ranged the bars, so that a reset shows.
     void scrollBothDown();
 };

@@ -6,25 +6,6 @@
 
 namespace {
 
-// A drop as the shell hands it over: ANSI names after a DROPFILES header, in movable memory.
-HDROP makeDrop(const std::vector<std::string> &names)
-{
-    size_t bytes = sizeof(DROPFILES) + 2;  // the list ends with an empty name
-    for (const std::string &name : names)
-        bytes += name.size() + 1;
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-    auto *header = static_cast<DROPFILES *>(GlobalLock(memory));
-    header->pFiles = sizeof(DROPFILES);
-    header->fWide = FALSE;
-    char *at = reinterpret_cast<char *>(header) + sizeof(DROPFILES);
-    for (const std::string &name : names) {
-        memcpy(at, name.c_str(), name.size() + 1);
-        at += name.size() + 1;
-    }
-    GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
-}
-
 // A drop as Explorer hands it over: the same names in UTF-16 (fWide set).
 HDROP makeWideDrop(const std::vector<std::wstring> &names)
 {

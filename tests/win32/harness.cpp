@@ -1,10 +1,12 @@
 // The hook that reads and closes modal boxes, the application fixture and test files.
 #include "tests/win32/harness.h"
 
+#include <shellapi.h>
+#include <shlobj.h>
 #include <stdlib.h>
 
 #include "app/command_ids.h"
-#include "settings/settings_file.h"
+#include "tests/win32/alloc_seam.h"
 
 const char openFailureText[] = "存在しないファイル、またはフォルダが指定されました。";
 const char tooLargeText[] = "指定したファイルのサイズが大きすぎます。";
@@ -129,7 +131,10 @@ void ModalWatch::take(HWND box)
     if (!isDialogClass(box) || GetPropA(box, "pelmora.seen") != NULL)
         return;
     SetPropA(box, "pelmora.seen", reinterpret_cast<HANDLE>(1));
-    boxes.push_back(readBox(box));
+    {
+        AllocationPause pause;  // a failure armed by the test is meant for the program
+        boxes.push_back(readBox(box));
+    }
     if (onOpen)
         onOpen(box);
     switch (closeBy) {
@@ -170,17 +175,37 @@ ModalWatch::~ModalWatch()
     activeWatch = nullptr;
 }
 
+std::string systemSettingsFile()
+{
+    char folder[MAX_PATH] = "";
+    UINT length = GetSystemDirectoryA(folder, sizeof(folder));
+    EXPECT_TRUE(length > 0 && length < sizeof(folder));
+    return std::string(folder) + "\\Pelmora.ini";
+}
+
+std::string userSettingsFolderName()
+{
+    char folder[MAX_PATH] = "";
+    EXPECT_EQ(SHGetFolderPathA(NULL, CSIDL_APPDATA, NULL, SHGFP_TYPE_CURRENT, folder), S_OK);
+    return std::string(folder) + "\\Pelmora";
+}
+
+std::string userSettingsFile()
+{
+    return userSettingsFolderName() + "\\Pelmora.ini";
+}
+
 namespace {
 
 void removeSettingsFiles()
 {
-    for (const std::string &path : {systemSettingsPath(), userSettingsPath()}) {
+    for (const std::string &path : {systemSettingsFile(), userSettingsFile()}) {
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileA(path.c_str());
         RemoveDirectoryA((path + ".new").c_str());
         DeleteFileA((path + ".new").c_str());
     }
-    RemoveDirectoryA(userSettingsFolder().c_str());
+    RemoveDirectoryA(userSettingsFolderName().c_str());
 }
 
 void releaseApp()
@@ -350,4 +375,44 @@ std::string optionMarks()
         marks += (marks.empty() ? "" : " ") + (mark.empty() ? "-" : mark);
     }
     return marks;
+}
+
+// A drop as the shell hands it over: ANSI names after a DROPFILES header, in movable memory.
+HDROP makeDrop(const std::vector<std::string> &names)
+{
+    size_t bytes = sizeof(DROPFILES) + 2;  // the list ends with an empty name
+    for (const std::string &name : names)
+        bytes += name.size() + 1;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    auto *header = static_cast<DROPFILES *>(GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = FALSE;
+    char *at = reinterpret_cast<char *>(header) + sizeof(DROPFILES);
+    for (const std::string &name : names) {
+        memcpy(at, name.c_str(), name.size() + 1);
+        at += name.size() + 1;
+    }
+    GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+std::string contentsOf(const std::string &path)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return "<missing>";
+    std::string bytes(65536, '\0');
+    DWORD read = 0;
+    ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &read, NULL);
+    CloseHandle(file);
+    bytes.resize(read);
+    return bytes;
+}
+
+std::vector<std::string> recentNow()
+{
+    std::vector<std::string> paths;
+    for (int i = 0; i < appState.recent.used; ++i)
+        paths.push_back(appState.recent.entries[static_cast<size_t>(i)].path);
+    return paths;
 }

@@ -81,8 +81,20 @@ std::string shortPathOf(const std::string &path);
 SCROLLINFO barState(HWND bar);
 std::string programPath();  // Pelmora.exe beside the test program
 
+// Where the settings file belongs, worked out here rather than asked of the program: Pelmora.ini
+// in the system directory, and %APPDATA%\Pelmora\Pelmora.ini per user.
+std::string systemSettingsFile();
+std::string userSettingsFolderName();
+std::string userSettingsFile();
+
+// The bytes of a file (up to 64 KiB), or "<missing>" when it cannot be opened.
+std::string contentsOf(const std::string &path);
+// The recent list's paths, most recent first.
+std::vector<std::string> recentNow();
 // Writes a file of exactly these bytes, replacing any file of that name.
 void writeFile(const std::string &path, const std::string &bytes);
+// A drop as the shell hands it over: ANSI names after a DROPFILES header, in movable memory.
+HDROP makeDrop(const std::vector<std::string> &names);
 // Sends a menu command to the main window, as choosing its item does.
 void sendCommand(int id);
 

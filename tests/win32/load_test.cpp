@@ -220,28 +220,70 @@ TEST(FormatFileTime, ConvertsToLocalTimeWithoutLeadingZeros)
     }
 }
 
-// Loads while no byte block larger than `limit` can be had.
-int loadWithBlockLimit(Pane &pane, uint64_t limit, const std::string &path)
+// Loads while the byte blocks together may hold no more than `budget` bytes.
+int loadWithBudget(Pane &pane, uint64_t budget, const std::string &path)
 {
-    byteBlockLimit = limit;
+    byteBlockSeam.budget = budget;
     int loaded = pane.load(appState.mainWindow, path.c_str());
-    byteBlockLimit = UINT64_MAX;
+    byteBlockSeam.budget = UINT64_MAX;
     return loaded;
 }
 
-TEST_F(LoadTest, WithoutMemoryForTheBytesThePaneStaysAsItWas)
+TEST_F(LoadTest, WithoutMemoryForTheBytesAPaneWithoutBytesStaysAndOneWithBytesIsEmptied)
 {
     TestFolder folder("load without memory");
-    std::string small = folder.file("small.bin", "tiny"), large = folder.file("large.bin", std::string(5000, 'L'));
-    ASSERT_EQ(pane().load(appState.mainWindow, small.c_str()), 1);
-    const Pane before = pane();
-    EXPECT_EQ(loadWithBlockLimit(pane(), 4096, large), 0);
-    ASSERT_EQ(watch.boxes.size(), 1u);
-    EXPECT_EQ(watch.boxes[0].text, outOfMemoryText);
-    EXPECT_EQ(watch.boxes[0].caption, errorCaption);
-    EXPECT_EQ(watch.boxes[0].style, static_cast<UINT>(MB_ICONERROR));
-    EXPECT_EQ(memcmp(&before, &pane(), sizeof(Pane)), 0);
-    EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), pane().size), "tiny");
+    std::string empty = folder.file("empty.bin", ""), small = folder.file("small.bin", "tiny");
+    std::string large = folder.file("large.bin", std::string(5000, 'L'));
+    struct Case {
+        const char *held;  // what the pane holds first, or nothing
+        bool emptied;
+    };
+    for (const Case &c : {Case{nullptr, false}, Case{empty.c_str(), false}, Case{small.c_str(), true}}) {
+        SCOPED_TRACE(c.held != nullptr ? c.held : "an empty pane");
+        pane().clear();
+        if (c.held != nullptr) {
+            ASSERT_EQ(pane().load(appState.mainWindow, c.held), 1);
+        }
+        watch.boxes.clear();
+        const Pane before = pane();
+        uint64_t inUse = byteBlockSeam.inUse;
+        // Room for neither block of the large file, even with the pane's own bytes given up.
+        EXPECT_EQ(loadWithBudget(pane(), 4096, large), 0);
+        ASSERT_EQ(watch.boxes.size(), 1u);
+        EXPECT_EQ(watch.boxes[0].text, outOfMemoryText);
+        EXPECT_EQ(watch.boxes[0].caption, errorCaption);
+        EXPECT_EQ(watch.boxes[0].style, static_cast<UINT>(MB_ICONERROR));
+        if (c.emptied) {
+            EXPECT_EQ(pane().path, emptyPath);
+            EXPECT_EQ(pane().size, 0u);
+            EXPECT_EQ(pane().data, nullptr);
+            EXPECT_EQ(pane().marks, nullptr);
+            EXPECT_LT(byteBlockSeam.inUse, inUse) << "its blocks were released";
+        } else {
+            EXPECT_EQ(memcmp(&before, &pane(), sizeof(Pane)), 0);
+            EXPECT_EQ(byteBlockSeam.inUse, inUse);
+        }
+    }
+}
+
+TEST_F(LoadTest, ALoadNeedsRoomForOneCopyOfTheFileOnly)
+{
+    // The pane holds the old bytes of a file; its new bytes and marks find room only once the
+    // old ones are gone, as with a reload of a large file on a machine near its commit limit.
+    TestFolder folder("load one copy");
+    const size_t size = 65536;
+    std::string path = folder.file("big.bin", std::string(size, 'a'));
+    ASSERT_EQ(pane().load(appState.mainWindow, path.c_str()), 1);
+    writeFile(path, std::string(size, 'b'));
+    uint64_t others = byteBlockSeam.inUse - 2 * size;
+    EXPECT_EQ(loadWithBudget(pane(), others + 3 * size, path), 1);
+    EXPECT_TRUE(watch.boxes.empty());
+    ASSERT_EQ(pane().size, size);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), size), std::string(size, 'b'));
+    EXPECT_EQ(pane().marks[0], 0);
+    EXPECT_EQ(pane().marks[size - 1], 0);
+    EXPECT_STREQ(pane().path, shortPathOf(path).c_str());
+    EXPECT_EQ(byteBlockSeam.inUse, others + 2 * size);
 }
 
 TEST_F(LoadTest, OneByteBelowFourGibibytesPassesTheSizeTest)
@@ -249,7 +291,7 @@ TEST_F(LoadTest, OneByteBelowFourGibibytesPassesTheSizeTest)
     // With no memory to be had, the load gets past the size test and stops at the allocation.
     TestFolder folder("load just below 4 GiB");
     std::string path = sparseFile(folder, "almost.bin", (uint64_t(1) << 32) - 1, "");
-    EXPECT_EQ(loadWithBlockLimit(pane(), 0, path), 0);
+    EXPECT_EQ(loadWithBudget(pane(), 0, path), 0);
     ASSERT_EQ(watch.boxes.size(), 1u);
     EXPECT_EQ(watch.boxes[0].text, outOfMemoryText);
     EXPECT_EQ(pane().path, emptyPath);
@@ -316,6 +358,43 @@ TEST(LoadIcons, ThreadKeepsItsOwnComWhateverItHad)
             free(pane.createdText);
             pane.clear();
         }).join();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadTest, AFileThatAnotherHandleHoldsOpenForWritingStillLoads)
+{
+    // Another program writing the file shares reads; one that shares nothing keeps it to itself,
+    // which shows that the system enforces the share modes here at all.
+    TestFolder folder("load held open");
+    std::string path = folder.file("log.txt", "line 1\n");
+    struct Case {
+        DWORD share;
+        int loaded;
+    };
+    for (const Case &c : {Case{FILE_SHARE_READ, 1}, Case{FILE_SHARE_READ | FILE_SHARE_DELETE, 1}, Case{0, 0}}) {
+        SCOPED_TRACE(c.share);
+        pane().clear();
+        watch.boxes.clear();
+        HANDLE writer = CreateFileA(path.c_str(), GENERIC_WRITE, c.share, NULL, OPEN_EXISTING, 0, NULL);
+        ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        SetFilePointer(writer, 0, NULL, FILE_END);
+        ASSERT_TRUE(WriteFile(writer, "line 2\n", 7, &written, NULL));
+        EXPECT_EQ(pane().load(appState.mainWindow, path.c_str()), c.loaded);
+        CloseHandle(writer);
+        if (c.loaded) {
+            EXPECT_TRUE(watch.boxes.empty());
+            EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), pane().size), "line 1\nline 2\n");
+        } else {
+            ASSERT_EQ(watch.boxes.size(), 1u);
+            EXPECT_EQ(watch.boxes[0].text, openFailureText);
+            EXPECT_EQ(pane().path, emptyPath);
+        }
+        writeFile(path, "line 1\n");
     }
 }
 

@@ -3,36 +3,14 @@
 #include "tests/win32/harness.h"
 
 #include "app/command_ids.h"
-#include "settings/settings_file.h"
 
 namespace {
-
-std::string contentsOf(const std::string &path)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    if (file == INVALID_HANDLE_VALUE)
-        return "<missing>";
-    std::string bytes(65536, '\0');
-    DWORD read = 0;
-    ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &read, NULL);
-    CloseHandle(file);
-    bytes.resize(read);
-    return bytes;
-}
 
 std::vector<int> optionsNow()
 {
     return {appState.layout,         appState.fontFace,       appState.fontSize,
             static_cast<int>(appState.diffColour), static_cast<int>(appState.sameColour),
             appState.scrollUnlinked, appState.drawBackground, appState.fitToWidth};
-}
-
-std::vector<std::string> recentNow()
-{
-    std::vector<std::string> paths;
-    for (int i = 0; i < appState.recent.used; ++i)
-        paths.push_back(appState.recent.entries[static_cast<size_t>(i)].path);
-    return paths;
 }
 
 std::vector<std::string> recentItemsOf(HMENU menu)
@@ -59,8 +37,8 @@ int exitByCommand()
 
 struct SettingsTest : AppFixture {
     TestFolder folder{"settings"};
-    std::string systemFile = systemSettingsPath();
-    std::string userFile = userSettingsPath();
+    std::string systemFile = systemSettingsFile();
+    std::string userFile = userSettingsFile();
     // Starts again as the next run would: a fresh record, the settings read anew.
     void restart()
     {
@@ -182,6 +160,76 @@ TEST_F(SettingsTest, AFailedWriteKeepsThePreviousSettings)
     EXPECT_EQ(contentsOf(systemFile), previous);
     EXPECT_EQ(contentsOf(userFile), "1\r\nC:\\KEEP\r\n1\r\n1\r\n120\r\n1\r\n2\r\n0\r\n0\r\n0\r\n");
     RemoveDirectoryA((systemFile + ".new").c_str());
+}
+
+}  // namespace
+
+namespace {
+
+std::string textOf(const std::vector<int> &options)
+{
+    std::string text = "0\r\n";
+    for (int value : options)
+        text += std::to_string(value) + "\r\n";
+    return text;
+}
+
+TEST_F(SettingsTest, APerUserFileThatCannotBeRemovedDoesNotHideTheLaterSaves)
+{
+    // One run saves per user while the system file is read-only.
+    writeFile(systemFile, textOf({0, 0, 90, 65280, 10526880, 0, 1, 1}));
+    ASSERT_TRUE(SetFileAttributesA(systemFile.c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_EQ(createApp(""), 1);
+    sendCommand(IDM_LAYOUT_STACKED);
+    EXPECT_EQ(exitByCommand(), 0);
+    ASSERT_EQ(contentsOf(userFile), textOf({1, 0, 90, 65280, 10526880, 0, 1, 1}));
+    ASSERT_TRUE(SetFileAttributesA(systemFile.c_str(), FILE_ATTRIBUTE_NORMAL));
+
+    // Another program keeps the per-user file open without delete sharing from now on.
+    HANDLE holder = CreateFileA(userFile.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                                OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    restart();
+    EXPECT_EQ(appState.layout, 1);
+    sendCommand(IDM_FACE_MINCHO);
+    EXPECT_EQ(exitByCommand(), 0);
+    EXPECT_EQ(contentsOf(systemFile), textOf({1, 1, 90, 65280, 10526880, 0, 1, 1}));
+    ASSERT_NE(contentsOf(userFile), "<missing>") << "the per-user file could not be removed";
+
+    // Every later run finds the last save, however many there are.
+    restart();
+    EXPECT_EQ(optionsNow(), (std::vector<int>{1, 1, 90, 65280, 10526880, 0, 1, 1}));
+    sendCommand(IDM_LAYOUT_SIDE_BY_SIDE);
+    EXPECT_EQ(exitByCommand(), 0);
+    restart();
+    EXPECT_EQ(optionsNow(), (std::vector<int>{0, 1, 90, 65280, 10526880, 0, 1, 1}));
+    CloseHandle(holder);
+}
+
+TEST_F(SettingsTest, OptionCommandsLeaveTheFileAloneAndOnlyTheWindowsDestructionWritesIt)
+{
+    const std::string previous = textOf({0, 0, 90, 65280, 10526880, 0, 1, 1});
+    for (bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "a file from before" : "no file yet");
+        if (existing)
+            writeFile(systemFile, previous);
+        const std::string untouched = existing ? previous : "<missing>";
+        ASSERT_EQ(createApp(""), 1);
+        for (int id : {IDM_LAYOUT_STACKED, IDM_LAYOUT_SIDE_BY_SIDE, IDM_LAYOUT_STACKED, IDM_FACE_MINCHO,
+                       IDM_FIT_TO_WIDTH, IDM_SIZE_LARGE, IDM_SIZE_MEDIUM, IDM_BACKGROUND, IDM_SCROLL_LINK,
+                       IDM_DIFF_COLOUR, IDM_SAME_COLOUR}) {
+            SCOPED_TRACE(id);
+            sendCommand(id);
+            EXPECT_EQ(contentsOf(systemFile), untouched);
+            EXPECT_EQ(contentsOf(userFile), "<missing>");
+        }
+        std::vector<int> options = optionsNow();
+        ASSERT_EQ(options, (std::vector<int>{1, 1, 100, 65280, 10526880, 1, 0, 0}));
+        DestroyWindow(appState.mainWindow);
+        EXPECT_EQ(contentsOf(systemFile), textOf(options));
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace
