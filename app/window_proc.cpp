@@ -4,6 +4,7 @@
 #include "app/about_box.h"
 #include "app/command_ids.h"
 #include "app/option_commands.h"
+#include "view/drawing.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void onCommand(HWND window, int command)
 void onDestroy()
 {
     appState.saveSettings();
+    releaseKeptDrawingObjects();
     PostQuitMessage(0);
 }
 

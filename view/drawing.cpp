@@ -13,6 +13,17 @@ Handle counted(Handle made)
     return made;
 }
 
+// The main window's off-screen surface and its image, kept while the client size stays.
+struct KeptSurface {
+    HDC surface = NULL;
+    HBITMAP image = NULL;
+    HGDIOBJ previous = NULL;
+    int width = 0;
+    int height = 0;
+};
+
+KeptSurface kept;
+
 }  // namespace
 
 HFONT createPointFont(HDC surface, const char *faceName, int size, int exact, int weight)
@@ -66,6 +77,34 @@ void deleteDrawingObject(HGDIOBJ object)
 {
     if (object != NULL && DeleteObject(object))
         --liveObjects;
+}
+
+HDC paintSurfaceFor(HDC window, int width, int height)
+{
+    if (kept.surface != NULL && kept.width == width && kept.height == height)
+        return kept.surface;
+    releasePaintSurface();
+    kept.surface = createSurfaceLike(window);
+    kept.image = createImageLike(window, width, height);
+    kept.previous = SelectObject(kept.surface, kept.image);
+    kept.width = width;
+    kept.height = height;
+    return kept.surface;
+}
+
+void releasePaintSurface()
+{
+    if (kept.surface == NULL)
+        return;
+    SelectObject(kept.surface, kept.previous);
+    deleteSurface(kept.surface);
+    deleteDrawingObject(kept.image);
+    kept = KeptSurface{};
+}
+
+void releaseKeptDrawingObjects()
+{
+    releasePaintSurface();
 }
 
 int liveDrawingObjects()

@@ -25,6 +25,14 @@ void deleteSurface(HDC surface);
 void deleteDrawingObject(HGDIOBJ object);
 int liveDrawingObjects();
 
+// The off-screen surface for a paint of width x height pixels: made at the first paint and again
+// when the size changes, else the one of the previous paint. Its image holds that paint's
+// picture, and every paint covers all of it again.
+HDC paintSurfaceFor(HDC window, int width, int height);
+void releasePaintSurface();
+// Everything the display keeps from one paint to the next; for the window's destruction.
+void releaseKeptDrawingObjects();
+
 inline Rect toRect(const RECT &r)
 {
     return {r.left, r.top, r.right, r.bottom};

@@ -16,9 +16,9 @@ void AppState::paint()
     GetClientRect(mainWindow, &c);
     PAINTSTRUCT ps;
     HDC window = BeginPaint(mainWindow, &ps);
-    HDC surface = createSurfaceLike(window);
-    HBITMAP image = createImageLike(window, c.right, c.bottom);
-    HGDIOBJ previousImage = SelectObject(surface, image);
+    HDC surface = paintSurfaceFor(window, c.right, c.bottom);
+    // Each paint starts from the state of a new surface, as if it had made its own.
+    int fresh = SaveDC(surface);
     clock.mark(paintStepBegin);
 
     RECT rects[2];
@@ -52,9 +52,7 @@ void AppState::paint()
     clock.mark(paintStepGrids);
 
     BitBlt(window, 0, 0, c.right, c.bottom, surface, 0, 0, SRCCOPY);
-    SelectObject(surface, previousImage);
-    deleteSurface(surface);
-    deleteDrawingObject(image);
+    RestoreDC(surface, fresh);
     EndPaint(mainWindow, &ps);
     clock.mark(paintStepCopy);
 }
