@@ -1,6 +1,8 @@
 // Drawing helpers: font creation, solid fills, and the count of drawing objects alive.
 #include "view/drawing.h"
 
+#include <string.h>
+
 namespace {
 
 int liveObjects = 0;
@@ -24,23 +26,52 @@ struct KeptSurface {
 
 KeptSurface kept;
 
-}  // namespace
+// The font of one use in one pane, with what it was made from.
+struct KeptFont {
+    HFONT font = NULL;
+    const char *face = nullptr;
+    int height = 0;
+    int weight = 0;
+};
 
-HFONT createPointFont(HDC surface, const char *faceName, int size, int exact, int weight)
+KeptFont keptFonts[2][fontUses];
+
+int fontHeightFor(HDC surface, int size, int exact)
 {
-    int height = size;
-    if (exact == 0) {
-        float ppi = pixelsPerInch(GetDeviceCaps(surface, VERTRES), GetDeviceCaps(surface, VERTSIZE),
-                                  GetDeviceCaps(surface, LOGPIXELSY));
-        height = pointFontHeight(size, ppi);
-    }
+    if (exact != 0)
+        return size;
+    float ppi = pixelsPerInch(GetDeviceCaps(surface, VERTRES), GetDeviceCaps(surface, VERTSIZE),
+                              GetDeviceCaps(surface, LOGPIXELSY));
+    return pointFontHeight(size, ppi);
+}
+
+HFONT fontOfHeight(int height, int weight, const char *faceName)
+{
     return counted(CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_DONTCARE, faceName));
 }
 
-HFONT createFontFrom(HDC surface, const FontRequest &request)
+
+}  // namespace
+
+HFONT createPointFont(HDC surface, const char *faceName, int size, int exact, int weight)
 {
-    return createPointFont(surface, request.face, request.size, request.exact, request.weight);
+    return fontOfHeight(fontHeightFor(surface, size, exact), weight, faceName);
+}
+
+HFONT keptFontFor(HDC surface, int pane, FontUse use, const FontRequest &request)
+{
+    KeptFont &slot = keptFonts[pane == 0 ? 0 : 1][use];
+    int height = fontHeightFor(surface, request.size, request.exact);
+    if (slot.font != NULL && slot.height == height && slot.weight == request.weight &&
+        strcmp(slot.face, request.face) == 0)
+        return slot.font;
+    deleteDrawingObject(slot.font);
+    slot.font = fontOfHeight(height, request.weight, request.face);
+    slot.face = request.face;
+    slot.height = height;
+    slot.weight = request.weight;
+    return slot.font;
 }
 
 void fillSolid(HDC surface, const RECT &rect, COLORREF colour)
@@ -105,6 +136,11 @@ void releasePaintSurface()
 void releaseKeptDrawingObjects()
 {
     releasePaintSurface();
+    for (auto &pane : keptFonts)
+        for (KeptFont &slot : pane) {
+            deleteDrawingObject(slot.font);
+            slot = KeptFont{};
+        }
 }
 
 int liveDrawingObjects()

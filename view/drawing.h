@@ -10,7 +10,13 @@
 // A new font owned by the caller: size in tenths of a point (exact 0, converted with the
 // surface's physical resolution) or in pixels (exact 1).
 HFONT createPointFont(HDC surface, const char *faceName, int size, int exact, int weight);
-HFONT createFontFrom(HDC surface, const FontRequest &request);
+
+// The fonts of the pane display, one of each use in each pane (pane 0 or 1), kept by the
+// display from one paint to the next: made as createPointFont makes them, and made again (the
+// old one deleted) only when the request comes out at another face, height or weight. The
+// caller selects it for one step and selects the previous font back, but never deletes it.
+enum FontUse : int { headerFontUse, gridFontUse, numeralFontUse, fontUses };
+HFONT keptFontFor(HDC surface, int pane, FontUse use, const FontRequest &request);
 
 void fillSolid(HDC surface, const RECT &rect, COLORREF colour);
 

@@ -14,13 +14,13 @@ void Pane::paintHexGrid(HDC surface, int fontFace, int fontSize, int bytesPerRow
                         COLORREF diffColour, COLORREF sameColour, int fitToWidth) const
 {
     SetTextColor(surface, GetSysColor(COLOR_WINDOWTEXT));
-    HFONT font = createFontFrom(surface, gridFontRequest(fontFace, fontSize, fitToWidth, textArea.right - textArea.left));
+    HFONT font = keptFontFor(surface, index, gridFontUse,
+                             gridFontRequest(fontFace, fontSize, fitToWidth, textArea.right - textArea.left));
     HGDIOBJ previous = SelectObject(surface, font);
     SIZE ff = extentOfFF(surface);
     GridMetrics grid = gridMetrics(ff.cx, ff.cy, rowGap);
     if (size == 0) {
         SelectObject(surface, previous);
-        deleteDrawingObject(font);
         return;
     }
 
@@ -63,7 +63,6 @@ void Pane::paintHexGrid(HDC surface, int fontFace, int fontSize, int bytesPerRow
     }
     SetBkMode(surface, TRANSPARENT);
     SelectObject(surface, previous);
-    deleteDrawingObject(font);
 
     RECT rule = {paneRect.left, paneRect.bottom - 1, paneRect.right, paneRect.bottom};
     fillSolid(surface, rule, GetSysColor(COLOR_BTNHIGHLIGHT));
