@@ -98,6 +98,11 @@ HBITMAP createImageLike(HDC surface, int width, int height)
     return counted(CreateCompatibleBitmap(surface, width, height));
 }
 
+HRGN createRegion(const RECT &rect)
+{
+    return counted(CreateRectRgnIndirect(&rect));
+}
+
 void deleteSurface(HDC surface)
 {
     if (surface != NULL && DeleteDC(surface))

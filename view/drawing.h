@@ -27,6 +27,7 @@ SIZE extentOfFF(HDC surface);
 // yet deleted can show a leak: the platform's own count is not available everywhere.
 HDC createSurfaceLike(HDC surface);
 HBITMAP createImageLike(HDC surface, int width, int height);
+HRGN createRegion(const RECT &rect);
 void deleteSurface(HDC surface);
 void deleteDrawingObject(HGDIOBJ object);
 int liveDrawingObjects();

@@ -51,6 +51,10 @@ void AppState::paint()
     paintMemory.remember(layout, fontSize, fitToWidth, toRect(clientRect));
     clock.mark(paintStepGrids);
 
+    // What the bars show is known only within this paint.
+    panes[0].scroll.drawnAsHeld = 0;
+    panes[1].scroll.drawnAsHeld = 0;
+
     BitBlt(window, 0, 0, c.right, c.bottom, surface, 0, 0, SRCCOPY);
     RestoreDC(surface, fresh);
     EndPaint(mainWindow, &ps);
