@@ -25,7 +25,7 @@ const int warmUps = 3;
 const int paintRunsPerRound = 40;
 const int invalidateRunsPerRound = 15;
 const int endRuns = 100;
-const int scrollSteps = 300;
+const int scrollStepsPerRound = 75;
 const int barRedraws = 60;
 const int floorRunsPerRound = 30;
 const double frameBudgetMs = 16.0;
@@ -316,7 +316,7 @@ int main(int argc, char **argv)
     HWND bar2 = appState.panes[1].scroll.hwnd;
     timeBarPaints(bar1, bar2);
 
-    Series smallPaints, bigPaints, smallInvalidated, bigInvalidated;
+    Series smallPaints, bigPaints, smallInvalidated, bigInvalidated, scrollTimes;
     std::vector<double> floorFull, floorCopy, floorStep;
     PaintFloor floor;
     // One round of one pair: load it, time both kinds of paint, describe it the first time.
@@ -331,10 +331,22 @@ int main(int argc, char **argv)
                    appState.panes[1].visibleRows, appState.panes[0].size, appState.diffCount);
         return true;
     };
+    bool scrolledRight = true;
+    int steps = warmUps + scrollStepsPerRound;
     for (int round = 0; round < rounds; ++round) {
         if (!timePair(round, "small", argv[1], argv[2], smallPaints, smallInvalidated) ||
             !timePair(round, "big", argv[3], argv[4], bigPaints, bigInvalidated))
             return finish(1);
+        // Linked line-down steps from the top of the big pair, sent for pane 1's bar: pane 2's
+        // bar follows and both panes repaint.
+        int topPos = readScrollInfo(bar1, SIF_ALL).nPos;
+        timeRuns(scrollTimes, scrollStepsPerRound, true, [bar1] {
+            SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), reinterpret_cast<LPARAM>(bar1));
+        });
+        int moved1 = readScrollInfo(bar1, SIF_ALL).nPos - topPos;
+        int moved2 = readScrollInfo(bar2, SIF_ALL).nPos - topPos;
+        scrolledRight = scrolledRight && moved1 == steps && moved2 == steps &&
+                        appState.panes[0].scroll.firstVisibleRow(appState.panes[0].visibleRows) == steps;
         if (round == 0) {
             // Beside the main window, with its picture and its bars as the big pair left them.
             RECT outer;
@@ -352,30 +364,18 @@ int main(int argc, char **argv)
     floor.destroy();
     Figures small = figuresOf(smallPaints.total);
     Figures big = figuresOf(bigPaints.total);
+    Figures scroll = figuresOf(scrollTimes.total);
     printFigures("paint", "small", small);
     printFigures("paint", "big", big);
     printFigures("invalidate_paint", "small", figuresOf(smallInvalidated.total));
     printFigures("invalidate_paint", "big", figuresOf(bigInvalidated.total));
+    printFigures("scroll_line_down", "big", scroll);
+    printf("scroll_moved steps_per_round=%d each_round_from_the_top=%s\n", steps, scrolledRight ? "yes" : "NO");
     Figures fullFloor = figuresOf(floorFull);
     Figures stepFloor = figuresOf(floorStep);
     printFigures("floor_full_repaint", "-", fullFloor);
     printFigures("floor_copy_only", "-", figuresOf(floorCopy));
     printFigures("floor_line_step", "-", stepFloor);
-
-    // Linked line-down steps from the top of the big pair, sent for pane 1's bar: pane 2's bar
-    // follows and both panes repaint.
-    int topPos = readScrollInfo(bar1, SIF_ALL).nPos;
-    Series scrollTimes;
-    timeRuns(scrollTimes, scrollSteps, true, [bar1] {
-        SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), reinterpret_cast<LPARAM>(bar1));
-    });
-    Figures scroll = figuresOf(scrollTimes.total);
-    printFigures("scroll_line_down", "big", scroll);
-    int steps = warmUps + scrollSteps;
-    int moved1 = readScrollInfo(bar1, SIF_ALL).nPos - topPos;
-    int moved2 = readScrollInfo(bar2, SIF_ALL).nPos - topPos;
-    printf("scroll_moved pane1=%d pane2=%d steps=%d first_row=%d\n", moved1, moved2, steps,
-           appState.panes[0].scroll.firstVisibleRow(appState.panes[0].visibleRows));
 
     // Both bars at their last position (the control holds nPos at nMax - nPage + 1): the last rows.
     for (HWND bar : {bar1, bar2}) {
@@ -416,5 +416,5 @@ int main(int argc, char **argv)
     printf("sanity: paint 1 GiB at the last rows median = %.3f ms, %.2f x the top  (expected close to 1)\n",
            end.median, end.median / big.median);
     fflush(stdout);
-    return finish(unpaintedRuns == 0 && moved1 == steps && moved2 == steps ? 0 : 1);
+    return finish(unpaintedRuns == 0 && scrolledRight ? 0 : 1);
 }

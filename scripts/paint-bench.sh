@@ -97,7 +97,7 @@ timeout -k 5 200 "${profile[@]}" wine "$benchExe" \
   </dev/null 2>&1 | tr -d '\r' >"$out/paint.txt"
 status=${PIPESTATUS[0]}
 
-echo "Window: Pelmora's main window with a client area of 1280x1024 in a private 1920x1200 Xvfb display."
+echo "Window: Pelmora's main window with a client area of 1280x1024 in a private 2640x1200 Xvfb display."
 echo "Files: a 1 KiB pair and a 1 GiB pair, each equal but for scattered bytes, read warm."
 echo "Times are wall clock in ms per call of requestRepaint(2, 1) (invalidate_paint:"
 echo "InvalidateRect + UpdateWindow; scroll_line_down: one WM_VSCROLL SB_LINEDOWN on pane 1's"
