@@ -36,13 +36,27 @@ struct KeptFont {
 
 KeptFont keptFonts[2][fontUses];
 
+// The resolution of a paint's surface, read once at the start of the paint.
+struct HeldResolution {
+    HDC surface = NULL;
+    float ppi = 0;
+};
+
+HeldResolution held;
+
+float ppiOf(HDC surface)
+{
+    if (surface == held.surface)
+        return held.ppi;
+    return pixelsPerInch(fontDeviceCaps(surface, VERTRES), fontDeviceCaps(surface, VERTSIZE),
+                         fontDeviceCaps(surface, LOGPIXELSY));
+}
+
 int fontHeightFor(HDC surface, int size, int exact)
 {
     if (exact != 0)
         return size;
-    float ppi = pixelsPerInch(GetDeviceCaps(surface, VERTRES), GetDeviceCaps(surface, VERTSIZE),
-                              GetDeviceCaps(surface, LOGPIXELSY));
-    return pointFontHeight(size, ppi);
+    return pointFontHeight(size, ppiOf(surface));
 }
 
 HFONT fontOfHeight(int height, int weight, const char *faceName)
@@ -53,6 +67,20 @@ HFONT fontOfHeight(int height, int weight, const char *faceName)
 
 
 }  // namespace
+
+int(WINAPI *fontDeviceCaps)(HDC, int) = GetDeviceCaps;
+
+void holdResolutionOf(HDC surface)
+{
+    held = HeldResolution{};
+    held.ppi = ppiOf(surface);
+    held.surface = surface;
+}
+
+void releaseResolution()
+{
+    held = HeldResolution{};
+}
 
 HFONT createPointFont(HDC surface, const char *faceName, int size, int exact, int weight)
 {

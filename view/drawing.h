@@ -11,6 +11,14 @@
 // surface's physical resolution) or in pixels (exact 1).
 HFONT createPointFont(HDC surface, const char *faceName, int size, int exact, int weight);
 
+// What point sizes are converted with: the surface's VERTRES, VERTSIZE and LOGPIXELSY as
+// GetDeviceCaps gives them, or as a test's stand-in for another device gives them.
+extern int(WINAPI *fontDeviceCaps)(HDC, int);
+// For one paint: the surface's resolution is read once, and every font of that surface made
+// until the release is sized from it.
+void holdResolutionOf(HDC surface);
+void releaseResolution();
+
 // The fonts of the pane display, one of each use in each pane (pane 0 or 1), kept by the
 // display from one paint to the next: made as createPointFont makes them, and made again (the
 // old one deleted) only when the request comes out at another face, height or weight. The
