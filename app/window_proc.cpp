@@ -81,6 +81,9 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DROPFILES:
         appState.onDropFiles(reinterpret_cast<HDROP>(wParam));
         return 0;
+    case WM_DISPLAYCHANGE:
+        releasePaintSurface();  // made again, with the display's new resolution, at the next paint
+        return DefWindowProcA(window, message, wParam, lParam);
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }

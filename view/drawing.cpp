@@ -153,6 +153,7 @@ HDC paintSurfaceFor(HDC window, int width, int height)
     kept.previous = SelectObject(kept.surface, kept.image);
     kept.width = width;
     kept.height = height;
+    holdResolutionOf(kept.surface);
     return kept.surface;
 }
 
@@ -160,6 +161,7 @@ void releasePaintSurface()
 {
     if (kept.surface == NULL)
         return;
+    releaseResolution();
     SelectObject(kept.surface, kept.previous);
     deleteSurface(kept.surface);
     deleteDrawingObject(kept.image);

@@ -14,8 +14,8 @@ HFONT createPointFont(HDC surface, const char *faceName, int size, int exact, in
 // What point sizes are converted with: the surface's VERTRES, VERTSIZE and LOGPIXELSY as
 // GetDeviceCaps gives them, or as a test's stand-in for another device gives them.
 extern int(WINAPI *fontDeviceCaps)(HDC, int);
-// For one paint: the surface's resolution is read once, and every font of that surface made
-// until the release is sized from it.
+// The surface's resolution read once, and every font of that surface made until the release
+// sized from it: for the paint surface, which is made again when the display changes.
 void holdResolutionOf(HDC surface);
 void releaseResolution();
 
@@ -41,8 +41,8 @@ void deleteDrawingObject(HGDIOBJ object);
 int liveDrawingObjects();
 
 // The off-screen surface for a paint of width x height pixels: made at the first paint and again
-// when the size changes, else the one of the previous paint. Its image holds that paint's
-// picture, and every paint covers all of it again.
+// when the size changes or after releasePaintSurface (the display changed), else the one of the
+// previous paint. Its image holds that paint's picture, and every paint covers all of it again.
 HDC paintSurfaceFor(HDC window, int width, int height);
 void releasePaintSurface();
 // Everything the display keeps from one paint to the next; for the window's destruction.

@@ -19,7 +19,6 @@ void AppState::paint()
     HDC surface = paintSurfaceFor(window, c.right, c.bottom);
     // Each paint starts from the state of a new surface, as if it had made its own.
     int fresh = SaveDC(surface);
-    holdResolutionOf(surface);
     clock.mark(paintStepBegin);
 
     RECT rects[2];
@@ -57,7 +56,6 @@ void AppState::paint()
     panes[1].scroll.drawnAsHeld = 0;
 
     BitBlt(window, 0, 0, c.right, c.bottom, surface, 0, 0, SRCCOPY);
-    releaseResolution();
     RestoreDC(surface, fresh);
     EndPaint(mainWindow, &ps);
     clock.mark(paintStepCopy);

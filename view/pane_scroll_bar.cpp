@@ -39,15 +39,13 @@ bool holdsAlready(HWND bar, const SCROLLINFO &wanted)
 // Whether the control's whole area waits for its own repaint, which draws all of it again.
 bool repaintsWhole(HWND bar)
 {
-    RECT pending;
-    if (!GetUpdateRect(bar, &pending, FALSE))
-        return false;
     RECT client;
     GetClientRect(bar, &client);
     HRGN waiting = createRegion({0, 0, 0, 0});
     HRGN uncovered = createRegion(client);
-    GetUpdateRgn(bar, waiting, FALSE);
-    bool whole = CombineRgn(uncovered, uncovered, waiting, RGN_DIFF) == NULLREGION;
+    int pending = GetUpdateRgn(bar, waiting, FALSE);
+    bool whole = pending != NULLREGION && pending != ERROR &&
+                 CombineRgn(uncovered, uncovered, waiting, RGN_DIFF) == NULLREGION;
     deleteDrawingObject(uncovered);
     deleteDrawingObject(waiting);
     return whole;

@@ -133,6 +133,19 @@ int measuredPitch(const Capture &shot, const Pane &pane)
     return starts.size() == 2 ? starts[1] - starts[0] : -1;
 }
 
+TEST_F(MeasureTest, AfterADisplayChangeThePointFontsFollowTheNewResolution)
+{
+    appState.fitToWidth = 0;
+    appState.fontSize = 100;
+    appState.requestRepaint(2, 1);
+    int before = appState.panes[0].headerHeight;
+    DeviceStandIn standIn(hundredPixelsAnInch);
+    SendMessageA(appState.mainWindow, WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 1024));
+    appState.requestRepaint(2, 1);
+    EXPECT_EQ(appState.panes[0].headerHeight, 2 * extentOfPointFont("ＭＳ Ｐゴシック", 100, 0, 900).cy);
+    EXPECT_GT(appState.panes[0].headerHeight, before);
+}
+
 TEST_F(MeasureTest, FittingTakesSmallFontsBelowTenPixels)
 {
     loadPane(0, "a.bin", std::string(32, 'a'));
