@@ -7,6 +7,7 @@
 #include "app/option_commands.h"
 #include "app/wait_cursor.h"
 #include "content/load_messages.h"
+#include "view/drawing.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void onCommand(HWND window, int command)
 void onDestroy()
 {
     appState.saveSettings();
+    releaseKeptDrawingObjects();
     PostQuitMessage(0);
 }
 
@@ -81,6 +83,9 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DROPFILES:
         appState.onDropFiles(reinterpret_cast<HDROP>(wParam));
         return 0;
+    case WM_DISPLAYCHANGE:
+        releasePaintSurface();  // made again, with the display's new resolution, at the next paint
+        return DefWindowProcA(window, message, wParam, lParam);
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }

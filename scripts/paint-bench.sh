@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Times full paints and linked line-down scrolls of Pelmora's window under Wine, 1 KiB pair against
-# 1 GiB pair, and prints each figure beside its target. A measurement: exits 0 whether targets are met.
+# 1 GiB pair, and prints each figure beside its target and the floor window's figures, with the
+# time of each step of the paint. A measurement: exits 0 whether targets are met.
+# PAINT_BENCH_PERF=FILE records a sampling profile of the run (Debian's linux-perf) into FILE.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -36,8 +38,9 @@ rm -rf "$WINEPREFIX"
 cp -a "$root/build/wine-template" "$WINEPREFIX"
 source scripts/wine-env.sh
 # Wine keeps a window's outer size within the screen: on a 1280x1024 screen the client area
-# under the caption and menu would stay short of 1024 rows.
-start_private_display 1920x1200x24 || exit 1
+# under the caption and menu would stay short of 1024 rows. The floor window stands beside the
+# main window, not over it.
+start_private_display 2640x1200x24 || exit 1
 
 now() { date +%s.%N; }
 started="$(now)"
@@ -87,16 +90,23 @@ winpath() { printf 'Z:%s' "${1//\//\\}"; }
 timeout 20 wineserver -p 120 </dev/null >/dev/null 2>&1
 timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1
 
-timeout -k 5 150 wine "$benchExe" \
+profile=()
+[ -n "${PAINT_BENCH_PERF:-}" ] && profile=(perf record -q -F 499 -g -o "$PAINT_BENCH_PERF" --)
+timeout -k 5 200 "${profile[@]}" wine "$benchExe" \
   "$(winpath "$small1")" "$(winpath "$small2")" "$(winpath "$big1")" "$(winpath "$big2")" \
   </dev/null 2>&1 | tr -d '\r' >"$out/paint.txt"
 status=${PIPESTATUS[0]}
 
-echo "Window: Pelmora's main window with a client area of 1280x1024 in a private 1920x1200 Xvfb display."
+echo "Window: Pelmora's main window with a client area of 1280x1024 in a private 2640x1200 Xvfb display."
 echo "Files: a 1 KiB pair and a 1 GiB pair, each equal but for scattered bytes, read warm."
 echo "Times are wall clock in ms per call of requestRepaint(2, 1) (invalidate_paint:"
 echo "InvalidateRect + UpdateWindow; scroll_line_down: one WM_VSCROLL SB_LINEDOWN on pane 1's"
-echo "linked bar, from the top), median of many runs after a few warm-up runs."
+echo "linked bar, from the top), median of many runs after a few warm-up runs. The floor window"
+echo "(bench/paint_floor.cpp, in the same process, beside the main window) makes only the calls a"
+echo "paint cannot do without: floor_full_repaint one copy of a ready 1280x1024 picture, then its two"
+echo "bars draw themselves; floor_copy_only the copy alone; floor_line_step both bars moved one"
+echo "position (each redraws itself) and one copy of the client area without the bars."
+echo "Breakdown: the paint's own steps (view/paint_steps.h), the bars' own WM_PAINT, and the rest."
 echo
 cat "$out/paint.txt"
 if [ "$status" -ne 0 ]; then

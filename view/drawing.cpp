@@ -1,6 +1,8 @@
 // Drawing helpers: font creation, solid fills, and the count of drawing objects alive.
 #include "view/drawing.h"
 
+#include <string.h>
+
 namespace {
 
 int liveObjects = 0;
@@ -13,23 +15,91 @@ Handle counted(Handle made)
     return made;
 }
 
-}  // namespace
+// The main window's off-screen surface and its image, kept while the client size stays.
+struct KeptSurface {
+    HDC surface = NULL;
+    HBITMAP image = NULL;
+    HGDIOBJ previous = NULL;
+    int width = 0;
+    int height = 0;
+};
 
-HFONT createPointFont(HDC surface, const char *faceName, int size, int exact, int weight)
+KeptSurface kept;
+
+// The font of one use in one pane, with what it was made from.
+struct KeptFont {
+    HFONT font = NULL;
+    const char *face = nullptr;
+    int height = 0;
+    int weight = 0;
+};
+
+KeptFont keptFonts[2][fontUses];
+
+// The resolution of a paint's surface, read once at the start of the paint.
+struct HeldResolution {
+    HDC surface = NULL;
+    float ppi = 0;
+};
+
+HeldResolution held;
+
+float ppiOf(HDC surface)
 {
-    int height = size;
-    if (exact == 0) {
-        float ppi = pixelsPerInch(GetDeviceCaps(surface, VERTRES), GetDeviceCaps(surface, VERTSIZE),
-                                  GetDeviceCaps(surface, LOGPIXELSY));
-        height = pointFontHeight(size, ppi);
-    }
+    if (surface == held.surface)
+        return held.ppi;
+    return pixelsPerInch(fontDeviceCaps(surface, VERTRES), fontDeviceCaps(surface, VERTSIZE),
+                         fontDeviceCaps(surface, LOGPIXELSY));
+}
+
+int fontHeightFor(HDC surface, int size, int exact)
+{
+    if (exact != 0)
+        return size;
+    return pointFontHeight(size, ppiOf(surface));
+}
+
+HFONT fontOfHeight(int height, int weight, const char *faceName)
+{
     return counted(CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_DONTCARE, faceName));
 }
 
-HFONT createFontFrom(HDC surface, const FontRequest &request)
+
+}  // namespace
+
+int(WINAPI *fontDeviceCaps)(HDC, int) = GetDeviceCaps;
+
+void holdResolutionOf(HDC surface)
 {
-    return createPointFont(surface, request.face, request.size, request.exact, request.weight);
+    held = HeldResolution{};
+    held.ppi = ppiOf(surface);
+    held.surface = surface;
+}
+
+void releaseResolution()
+{
+    held = HeldResolution{};
+}
+
+HFONT createPointFont(HDC surface, const char *faceName, int size, int exact, int weight)
+{
+    return fontOfHeight(fontHeightFor(surface, size, exact), weight, faceName);
+}
+
+HFONT keptFontFor(HDC surface, int pane, FontUse use, const FontRequest &request)
+{
+    KeptFont &slot = keptFonts[pane == 0 ? 0 : 1][use];
+    int height = fontHeightFor(surface, request.size, request.exact);
+    if (slot.font != NULL && slot.height == height && slot.weight == request.weight &&
+        strcmp(slot.face, request.face) == 0)
+        return slot.font;
+    deleteDrawingObject(slot.font);
+    slot.font = fontOfHeight(height, request.weight, request.face);
+    slot.face = request.face;
+    slot.height = height;
+    slot.weight = request.weight;
+    return slot.font;
 }
 
 void fillSolid(HDC surface, const RECT &rect, COLORREF colour)
@@ -56,6 +126,11 @@ HBITMAP createImageLike(HDC surface, int width, int height)
     return counted(CreateCompatibleBitmap(surface, width, height));
 }
 
+HRGN createRegion(const RECT &rect)
+{
+    return counted(CreateRectRgnIndirect(&rect));
+}
+
 void deleteSurface(HDC surface)
 {
     if (surface != NULL && DeleteDC(surface))
@@ -66,6 +141,41 @@ void deleteDrawingObject(HGDIOBJ object)
 {
     if (object != NULL && DeleteObject(object))
         --liveObjects;
+}
+
+HDC paintSurfaceFor(HDC window, int width, int height)
+{
+    if (kept.surface != NULL && kept.width == width && kept.height == height)
+        return kept.surface;
+    releasePaintSurface();
+    kept.surface = createSurfaceLike(window);
+    kept.image = createImageLike(window, width, height);
+    kept.previous = SelectObject(kept.surface, kept.image);
+    kept.width = width;
+    kept.height = height;
+    holdResolutionOf(kept.surface);
+    return kept.surface;
+}
+
+void releasePaintSurface()
+{
+    if (kept.surface == NULL)
+        return;
+    releaseResolution();
+    SelectObject(kept.surface, kept.previous);
+    deleteSurface(kept.surface);
+    deleteDrawingObject(kept.image);
+    kept = KeptSurface{};
+}
+
+void releaseKeptDrawingObjects()
+{
+    releasePaintSurface();
+    for (auto &pane : keptFonts)
+        for (KeptFont &slot : pane) {
+            deleteDrawingObject(slot.font);
+            slot = KeptFont{};
+        }
 }
 
 int liveDrawingObjects()

@@ -10,7 +10,21 @@
 // A new font owned by the caller: size in tenths of a point (exact 0, converted with the
 // surface's physical resolution) or in pixels (exact 1).
 HFONT createPointFont(HDC surface, const char *faceName, int size, int exact, int weight);
-HFONT createFontFrom(HDC surface, const FontRequest &request);
+
+// What point sizes are converted with: the surface's VERTRES, VERTSIZE and LOGPIXELSY as
+// GetDeviceCaps gives them, or as a test's stand-in for another device gives them.
+extern int(WINAPI *fontDeviceCaps)(HDC, int);
+// The surface's resolution read once, and every font of that surface made until the release
+// sized from it: for the paint surface, which is made again when the display changes.
+void holdResolutionOf(HDC surface);
+void releaseResolution();
+
+// The fonts of the pane display, one of each use in each pane (pane 0 or 1), kept by the
+// display from one paint to the next: made as createPointFont makes them, and made again (the
+// old one deleted) only when the request comes out at another face, height or weight. The
+// caller selects it for one step and selects the previous font back, but never deletes it.
+enum FontUse : int { headerFontUse, gridFontUse, numeralFontUse, fontUses };
+HFONT keptFontFor(HDC surface, int pane, FontUse use, const FontRequest &request);
 
 void fillSolid(HDC surface, const RECT &rect, COLORREF colour);
 
@@ -21,9 +35,18 @@ SIZE extentOfFF(HDC surface);
 // yet deleted can show a leak: the platform's own count is not available everywhere.
 HDC createSurfaceLike(HDC surface);
 HBITMAP createImageLike(HDC surface, int width, int height);
+HRGN createRegion(const RECT &rect);
 void deleteSurface(HDC surface);
 void deleteDrawingObject(HGDIOBJ object);
 int liveDrawingObjects();
+
+// The off-screen surface for a paint of width x height pixels: made at the first paint and again
+// when the size changes or after releasePaintSurface (the display changed), else the one of the
+// previous paint. Its image holds that paint's picture, and every paint covers all of it again.
+HDC paintSurfaceFor(HDC window, int width, int height);
+void releasePaintSurface();
+// Everything the display keeps from one paint to the next; for the window's destruction.
+void releaseKeptDrawingObjects();
 
 inline Rect toRect(const RECT &r)
 {

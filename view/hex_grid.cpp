@@ -8,62 +8,141 @@ namespace {
 
 const char hexDigits[] = "0123456789ABCDEF";
 
+// Cells drawn by one text call at most: the row is split into pieces of this many.
+const int cellsPerCall = 32;
+
+// What the grid font gives the digits: the advance of each, and the height of the box that an
+// opaque text output fills behind them.
+struct DigitMetrics {
+    int advance[16];
+    int boxHeight;
+};
+
+DigitMetrics digitMetricsOf(HDC surface)
+{
+    DigitMetrics m = {};
+    int ends[16] = {};
+    SIZE all = {0, 0};
+    GetTextExtentExPointA(surface, hexDigits, 16, 0, NULL, ends, &all);
+    for (int d = 0; d < 16; ++d)
+        m.advance[d] = ends[d] - (d > 0 ? ends[d - 1] : 0);
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(surface, &tm);
+    m.boxHeight = tm.tmAscent + tm.tmDescent;
+    return m;
+}
+
+// The row cut at the text area's bottom: each cell on its own, clipped to its rectangle.
+void paintClippedRow(HDC surface, const Pane &pane, int64_t &i, int bytesPerRow, RECT cell, int pitch, int cx,
+                     COLORREF diffColour, COLORREF sameColour)
+{
+    int mode = TRANSPARENT;
+    for (int k = 0; k < bytesPerRow && i < static_cast<int64_t>(pane.size); ++k, ++i) {
+        if (cell.left < pane.textArea.right) {
+            RECT box = cell;
+            if (box.right > pane.textArea.right)
+                box.right = pane.textArea.right;
+            int wanted = pane.marks[i] == 0 ? TRANSPARENT : OPAQUE;
+            if (wanted != mode) {
+                mode = wanted;
+                SetBkMode(surface, mode);
+            }
+            if (pane.marks[i] == 1)
+                SetBkColor(surface, diffColour);
+            else if (pane.marks[i] == 2)
+                SetBkColor(surface, sameColour);
+            char digits[2] = {hexDigits[pane.data[i] >> 4], hexDigits[pane.data[i] & 15]};
+            DrawTextA(surface, digits, 2, &box, 0);
+        }
+        cell.left += pitch;
+        cell.right = cell.left + cx;
+    }
+    if (mode != TRANSPARENT)
+        SetBkMode(surface, TRANSPARENT);
+}
+
+// A whole row: the boxes of the compared bytes first, each filled as an opaque text output fills
+// the box behind its two digits, then the digits of every cell in view with one text call per
+// piece of the row, each digit placed by its advance so that it lands where a text output of
+// its own cell would put it.
+void paintWholeRow(HDC surface, const Pane &pane, int64_t &i, int bytesPerRow, int x, int y, int pitch,
+                   const DigitMetrics &digits, COLORREF diffColour, COLORREF sameColour, COLORREF &boxColour)
+{
+    int64_t count = pane.size;
+    int64_t first = i;
+    int shown = 0;  // cells whose left edge lies left of the text area's right edge
+    for (int k = 0; k < bytesPerRow && i < count; ++k, ++i) {
+        int left = x + k * pitch;
+        if (left >= pane.textArea.right)
+            continue;
+        ++shown;
+        unsigned char mark = pane.marks[i];
+        if (mark != 1 && mark != 2)
+            continue;
+        COLORREF colour = mark == 1 ? diffColour : sameColour;
+        if (colour != boxColour) {
+            boxColour = colour;
+            SetBkColor(surface, colour);
+        }
+        unsigned char byte = pane.data[i];
+        RECT box = {left, y, left + digits.advance[byte >> 4] + digits.advance[byte & 15], y + digits.boxHeight};
+        ExtTextOutA(surface, 0, 0, ETO_OPAQUE, &box, NULL, 0, NULL);
+    }
+    for (int start = 0; start < shown; start += cellsPerCall) {
+        char text[2 * cellsPerCall];
+        INT advances[2 * cellsPerCall];
+        int n = 0;
+        for (int k = start; k < shown && k < start + cellsPerCall; ++k) {
+            unsigned char byte = pane.data[first + k];
+            int high = digits.advance[byte >> 4];
+            text[2 * n] = hexDigits[byte >> 4];
+            text[2 * n + 1] = hexDigits[byte & 15];
+            advances[2 * n] = high;
+            advances[2 * n + 1] = pitch - high;
+            ++n;
+        }
+        ExtTextOutA(surface, x + start * pitch, y, 0, NULL, text, static_cast<UINT>(2 * n), advances);
+    }
+}
+
 }  // namespace
 
 void Pane::paintHexGrid(HDC surface, int fontFace, int fontSize, int bytesPerRow, int rowGap, const RECT &paneRect,
                         COLORREF diffColour, COLORREF sameColour, int fitToWidth) const
 {
     SetTextColor(surface, GetSysColor(COLOR_WINDOWTEXT));
-    HFONT font = createFontFrom(surface, gridFontRequest(fontFace, fontSize, fitToWidth, textArea.right - textArea.left));
+    HFONT font = keptFontFor(surface, index, gridFontUse,
+                             gridFontRequest(fontFace, fontSize, fitToWidth, textArea.right - textArea.left));
     HGDIOBJ previous = SelectObject(surface, font);
     SIZE ff = extentOfFF(surface);
     GridMetrics grid = gridMetrics(ff.cx, ff.cy, rowGap);
     if (size == 0) {
         SelectObject(surface, previous);
-        deleteDrawingObject(font);
         return;
     }
 
     GridSpan span = gridSpan(scroll.firstVisibleRow(visibleRows), bytesPerRow, visibleRows, size);
     SetTextAlign(surface, TA_LEFT);
-    int mode = OPAQUE;
-    SetBkMode(surface, mode);
+    SetBkMode(surface, TRANSPARENT);
+    DigitMetrics digits = digitMetricsOf(surface);
+    COLORREF boxColour = GetBkColor(surface);
     int64_t i = span.first;
-    int64_t count = size;
     int y = paneRect.top + headerHeight;
+    int x0 = paneRect.left + grid.indent;
     for (int row = 0; row < span.rows; ++row) {
-        RECT cell = {paneRect.left + grid.indent, y, paneRect.left + grid.indent + ff.cx, y + ff.cy};
-        UINT flags = DT_NOCLIP;
         if (row == span.clippedRow) {
-            flags = 0;
+            RECT cell = {x0, y, x0 + ff.cx, y + ff.cy};
             if (textArea.bottom < cell.bottom)
                 cell.bottom = textArea.bottom;
-        }
-        for (int k = 0; k < bytesPerRow && i < count; ++k, ++i) {
-            if (cell.left < textArea.right) {
-                RECT box = cell;
-                if (box.right > textArea.right)
-                    box.right = textArea.right;
-                int wanted = marks[i] == 0 ? TRANSPARENT : OPAQUE;
-                if (wanted != mode) {
-                    mode = wanted;
-                    SetBkMode(surface, mode);
-                }
-                if (marks[i] == 1)
-                    SetBkColor(surface, diffColour);
-                else if (marks[i] == 2)
-                    SetBkColor(surface, sameColour);
-                char digits[2] = {hexDigits[data[i] >> 4], hexDigits[data[i] & 15]};
-                DrawTextA(surface, digits, 2, &box, flags);
-            }
-            cell.left += grid.pitch;
-            cell.right = cell.left + ff.cx;
+            paintClippedRow(surface, *this, i, bytesPerRow, cell, grid.pitch, ff.cx, diffColour, sameColour);
+            boxColour = GetBkColor(surface);
+        } else {
+            paintWholeRow(surface, *this, i, bytesPerRow, x0, y, grid.pitch, digits, diffColour, sameColour,
+                          boxColour);
         }
         y += grid.rowHeight;
     }
-    SetBkMode(surface, TRANSPARENT);
     SelectObject(surface, previous);
-    deleteDrawingObject(font);
 
     RECT rule = {paneRect.left, paneRect.bottom - 1, paneRect.right, paneRect.bottom};
     fillSolid(surface, rule, GetSysColor(COLOR_BTNHIGHLIGHT));

@@ -3,27 +3,35 @@
 
 #include "view/drawing.h"
 #include "view/paint_memory.h"
+#include "view/paint_steps.h"
 
 PaintMemory paintMemory;
+PaintStepTimes *paintStepTimes = nullptr;
 
 void AppState::paint()
 {
+    PaintStepClock clock;
+    clock.start();
     RECT c = {0, 0, 0, 0};
     GetClientRect(mainWindow, &c);
     PAINTSTRUCT ps;
     HDC window = BeginPaint(mainWindow, &ps);
-    HDC surface = createSurfaceLike(window);
-    HBITMAP image = createImageLike(window, c.right, c.bottom);
-    HGDIOBJ previousImage = SelectObject(surface, image);
+    HDC surface = paintSurfaceFor(window, c.right, c.bottom);
+    // Each paint starts from the state of a new surface, as if it had made its own.
+    int fresh = SaveDC(surface);
+    clock.mark(paintStepBegin);
 
     RECT rects[2];
     splitClient(&rects[0], &rects[1]);
     for (int i = 0; i < 2; ++i)
         panes[i].measure(surface, fontFace, fontSize, rects[i], bytesPerRow, rowGap, fitToWidth);
+    clock.mark(paintStepMeasure);
     for (int i = 0; i < 2; ++i)
         panes[i].paintHeader(surface, fontFace, fontSize, rects[i], fitToWidth);
+    clock.mark(paintStepHeaders);
     for (int i = 0; i < 2; ++i)
         panes[i].paintBackground(surface, rects[i], drawBackground);
+    clock.mark(paintStepBackgrounds);
 
     chooseLeadingBar();
     GetClientRect(mainWindow, &clientRect);
@@ -35,15 +43,20 @@ void AppState::paint()
     if (bars & rangeBar2)
         panes[1].scroll.updateRange(panes[1].size, bytesPerRow, panes[1].visibleRows);
     copyLeadingScroll(SIF_RANGE | SIF_PAGE | SIF_POS);
+    clock.mark(paintStepBars);
 
     for (int i = 0; i < 2; ++i)
         panes[i].paintHexGrid(surface, fontFace, fontSize, bytesPerRow, rowGap, rects[i], diffColour, sameColour,
                               fitToWidth);
     paintMemory.remember(layout, fontSize, fitToWidth, toRect(clientRect));
+    clock.mark(paintStepGrids);
+
+    // What the bars show is known only within this paint.
+    panes[0].scroll.drawnAsHeld = 0;
+    panes[1].scroll.drawnAsHeld = 0;
 
     BitBlt(window, 0, 0, c.right, c.bottom, surface, 0, 0, SRCCOPY);
-    SelectObject(surface, previousImage);
-    deleteSurface(surface);
-    deleteDrawingObject(image);
+    RestoreDC(surface, fresh);
     EndPaint(mainWindow, &ps);
+    clock.mark(paintStepCopy);
 }

@@ -6,13 +6,11 @@
 
 namespace {
 
-SIZE measureWith(HDC surface, const FontRequest &request)
+SIZE measureWith(HDC surface, HFONT font)
 {
-    HFONT font = createFontFrom(surface, request);
     HGDIOBJ previous = SelectObject(surface, font);
     SIZE extent = extentOfFF(surface);
     SelectObject(surface, previous);
-    deleteDrawingObject(font);
     return extent;
 }
 
@@ -21,7 +19,8 @@ SIZE measureWith(HDC surface, const FontRequest &request)
 void Pane::measure(HDC surface, int fontFace, int fontSize, const RECT &paneRect, int bytesPerRow, int rowGap,
                    int fitToWidth)
 {
-    SIZE header = measureWith(surface, headerFontRequest(fontFace, fontSize, fitToWidth));
+    SIZE header = measureWith(surface, keptFontFor(surface, index, headerFontUse,
+                                                   headerFontRequest(fontFace, fontSize, fitToWidth)));
     PaneBands bands = placeBands(toRect(paneRect), header.cy, scroll.width);
     headerHeight = bands.headerHeight;
     textArea = toRECT(bands.textArea);
@@ -30,7 +29,9 @@ void Pane::measure(HDC surface, int fontFace, int fontSize, const RECT &paneRect
     scroll.right = bands.barRect.right;
     scroll.bottom = bands.barRect.bottom;
 
-    SIZE grid = measureWith(surface, gridFontRequest(fontFace, fontSize, fitToWidth, textArea.right - textArea.left));
+    SIZE grid = measureWith(surface, keptFontFor(surface, index, gridFontUse,
+                                                 gridFontRequest(fontFace, fontSize, fitToWidth,
+                                                                 textArea.right - textArea.left)));
     visibleRows = rowsThatFit(textArea.bottom - textArea.top, grid.cy, rowGap);
     overflows = contentOverflows(size, bytesPerRow, visibleRows);
 }

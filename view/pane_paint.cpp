@@ -21,7 +21,7 @@ void Pane::paintHeader(HDC surface, int fontFace, int fontSize, const RECT &pane
     fillSolid(surface, band, GetSysColor(COLOR_BTNFACE));
     SetTextColor(surface, GetSysColor(COLOR_WINDOWTEXT));
     SetBkMode(surface, TRANSPARENT);
-    HFONT font = createFontFrom(surface, headerFontRequest(fontFace, fontSize, fitToWidth));
+    HFONT font = keptFontFor(surface, index, headerFontUse, headerFontRequest(fontFace, fontSize, fitToWidth));
 
     // The title's indent comes from the surface's own font, measured before the header font.
     SIZE initial = extentOfFF(surface);
@@ -41,7 +41,6 @@ void Pane::paintHeader(HDC surface, int fontFace, int fontSize, const RECT &pane
         DrawTextA(surface, title, -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
     }
     SelectObject(surface, previous);
-    deleteDrawingObject(font);
 }
 
 void Pane::paintBackground(HDC surface, const RECT &paneRect, int drawBackground) const
@@ -51,9 +50,8 @@ void Pane::paintBackground(HDC surface, const RECT &paneRect, int drawBackground
     if (drawBackground == 0)
         return;
     SetTextColor(surface, GetSysColor(COLOR_BTNFACE));
-    HFONT font = createFontFrom(surface, numeralFontRequest(textArea.bottom - textArea.top));
+    HFONT font = keptFontFor(surface, index, numeralFontUse, numeralFontRequest(textArea.bottom - textArea.top));
     HGDIOBJ previous = SelectObject(surface, font);
     DrawTextA(surface, numeralOf(index), -1, &below, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SelectObject(surface, previous);
-    deleteDrawingObject(font);
 }

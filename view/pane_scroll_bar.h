@@ -17,6 +17,9 @@ struct PaneScrollBar {
     int top;
     int right;
     int bottom;
+    // 1 while the control is known to show the state it holds: from a redraw the program asked
+    // for until the end of the paint or scroll request that made it.
+    int drawnAsHeld;
 
     int create(HWND parent, HINSTANCE instance);
     void reset();
@@ -24,6 +27,11 @@ struct PaneScrollBar {
     void updateRange(uint32_t size, int bytesPerRow, int visibleRows);
     // The first row to paint; the rows in view are those of the pane the bar belongs to.
     int firstVisibleRow(int visibleRows) const;
+    // Sets the members that info's mask names and redraws the bar, as SetScrollInfo with redraw
+    // TRUE does, but makes no call when the control holds these values already (as its clamp
+    // leaves them) and a redraw could change nothing that is seen: the bar shows what it holds,
+    // or it is to repaint itself whole.
+    void setShown(SCROLLINFO &info);
 };
 
 #endif

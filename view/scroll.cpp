@@ -22,7 +22,7 @@ void AppState::copyLeadingScroll(UINT mask)
         return;
     int source = panes[0].size > panes[1].size ? 0 : 1;
     SCROLLINFO info = readScrollInfo(panes[source].scroll.hwnd, mask);
-    SetScrollInfo(panes[1 - source].scroll.hwnd, SB_CTL, &info, TRUE);
+    panes[1 - source].scroll.setShown(info);
 }
 
 int AppState::followScroll(HWND bar)
@@ -33,6 +33,7 @@ int AppState::followScroll(HWND bar)
     int source = bar == panes[0].scroll.hwnd ? 0 : 1;
     SCROLLINFO info = readScrollInfo(panes[source].scroll.hwnd, SIF_POS);
     SetScrollInfo(panes[1 - source].scroll.hwnd, SB_CTL, &info, TRUE);
+    panes[1 - source].scroll.drawnAsHeld = 1;
     return 1;
 }
 
@@ -49,4 +50,7 @@ void AppState::onVScroll(int code, HWND bar)
         requestRepaint(2, 0);
     else
         requestRepaint(paneOfScrollBar(bar), 0);
+    // What the bars showed during this request is not known afterwards.
+    panes[0].scroll.drawnAsHeld = 0;
+    panes[1].scroll.drawnAsHeld = 0;
 }

@@ -46,6 +46,47 @@ TEST(FontTest, PointSizesBecomeCharacterHeightsAtTheSurfacesPhysicalResolution)
     DeleteDC(surface);
 }
 
+// Under Wine the logical resolution and the physical height agree (about 96 pixels an inch), so
+// stand-ins for the device tell the two apart.
+int WINAPI hundredPixelsAnInch(HDC, int index)
+{
+    return index == VERTRES ? 1000 : index == VERTSIZE ? 254 : index == LOGPIXELSY ? 96 : 0;
+}
+
+int WINAPI noPhysicalHeight(HDC, int index)
+{
+    return index == VERTRES ? 1000 : index == LOGPIXELSY ? 120 : 0;
+}
+
+struct DeviceStandIn {
+    explicit DeviceStandIn(int(WINAPI *caps)(HDC, int)) { fontDeviceCaps = caps; }
+    ~DeviceStandIn() { fontDeviceCaps = GetDeviceCaps; }
+};
+
+TEST(FontTest, PointSizesFollowThePhysicalHeightOfTheDeviceNotItsLogicalResolution)
+{
+    struct Case {
+        const char *device;
+        int(WINAPI *caps)(HDC, int);
+        int size;
+        LONG height;  // at LOGPIXELSY 96 the first two would be -12 and -16
+    };
+    const Case cases[] = {
+        {"1000 pixels on 254 mm, LOGPIXELSY 96", hundredPixelsAnInch, 90, -13},
+        {"1000 pixels on 254 mm, LOGPIXELSY 96", hundredPixelsAnInch, 120, -17},
+        {"no physical height, LOGPIXELSY 120", noPhysicalHeight, 90, -15},
+    };
+    HDC surface = CreateCompatibleDC(NULL);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.device << ", " << c.size << " tenths of a point");
+        DeviceStandIn standIn(c.caps);
+        HFONT font = createPointFont(surface, "ＭＳ ゴシック", c.size, 0, 0);
+        EXPECT_EQ(logFontOf(font).lfHeight, c.height);
+        deleteDrawingObject(font);
+    }
+    DeleteDC(surface);
+}
+
 using MeasureTest = DisplayFixture;
 
 TEST_F(MeasureTest, BandsAreaAndRowsComeFromTheHeaderAndGridFonts)
@@ -90,6 +131,19 @@ int measuredPitch(const Capture &shot, const Pane &pane)
         if (shot.at(x, y) != GetSysColor(COLOR_WINDOW) && shot.at(x - 1, y) == GetSysColor(COLOR_WINDOW))
             starts.push_back(x);
     return starts.size() == 2 ? starts[1] - starts[0] : -1;
+}
+
+TEST_F(MeasureTest, AfterADisplayChangeThePointFontsFollowTheNewResolution)
+{
+    appState.fitToWidth = 0;
+    appState.fontSize = 100;
+    appState.requestRepaint(2, 1);
+    int before = appState.panes[0].headerHeight;
+    DeviceStandIn standIn(hundredPixelsAnInch);
+    SendMessageA(appState.mainWindow, WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 1024));
+    appState.requestRepaint(2, 1);
+    EXPECT_EQ(appState.panes[0].headerHeight, 2 * extentOfPointFont("ＭＳ Ｐゴシック", 100, 0, 900).cy);
+    EXPECT_GT(appState.panes[0].headerHeight, before);
 }
 
 TEST_F(MeasureTest, FittingTakesSmallFontsBelowTenPixels)

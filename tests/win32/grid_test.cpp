@@ -1,6 +1,10 @@
 // The hex grids: every byte in its cell on the box of its mark, cut rows, wide files, linked panes.
 #include "tests/win32/display_harness.h"
 
+#include <stdio.h>
+
+#include "view/drawing.h"
+
 namespace {
 
 using GridTest = DisplayFixture;
@@ -215,6 +219,81 @@ TEST_F(GridTest, LinkedPanesShowTheSameRowsWhateverTheirRowsInView)
     repaint();
     ASSERT_GT(two.visibleRows, rowsBefore);
     expectRow(1000 - two.visibleRows, "at the last view in a smaller font");
+}
+
+// Draws the text area as a grid drawn cell by cell shows it: every cell's two digits with one text
+// output on the box of its mark, the extra row cut, cells from the edge on left out, and between
+// the cells only the background.
+void drawCellByCell(Drawing &d, const Pane &pane, const Grid &g, int firstRow)
+{
+    const RECT &area = pane.textArea;
+    HFONT font = createPointFont(d.surface, g.face, g.height, g.exact, 0);
+    HGDIOBJ previous = SelectObject(d.surface, font);
+    SetTextColor(d.surface, GetSysColor(COLOR_WINDOWTEXT));
+    int64_t first = static_cast<int64_t>(firstRow) * 16, end = first + 16 * pane.visibleRows;
+    int64_t i = first;
+    for (int row = 0; row == 0 || (i <= end && i < pane.size); ++row) {
+        bool cut = i == end;
+        int y = g.y0 - area.top + row * g.rowHeight;
+        for (int k = 0; k < 16 && i < pane.size; ++k, ++i) {
+            RECT box = {g.x0 - area.left + k * g.pitch, y, g.x0 - area.left + k * g.pitch + g.cx, y + g.cy};
+            if (box.left >= d.width)
+                continue;
+            if (cut && box.bottom > d.height)
+                box.bottom = d.height;
+            if (box.right > d.width)
+                box.right = d.width;
+            SetBkMode(d.surface, pane.marks[i] == 0 ? TRANSPARENT : OPAQUE);
+            SetBkColor(d.surface, boxOf(pane.marks[i]));
+            char digits[3];
+            snprintf(digits, sizeof(digits), "%02X", pane.data[i]);
+            DrawTextA(d.surface, digits, 2, &box, cut ? 0 : DT_NOCLIP);
+        }
+    }
+    SelectObject(d.surface, previous);
+    deleteDrawingObject(font);
+}
+
+TEST_F(GridTest, TheWholeTextAreaIsWhatACellByCellDrawingShows)
+{
+    appState.drawBackground = 0;
+    loadPane(0, "long.bin", patternBytes(3000, 5));
+    std::string other = patternBytes(2000, 6);
+    for (size_t at = 0; at < other.size(); at += 7)
+        other[at] = static_cast<char>(other[at] ^ 0x33);
+    loadPath(1, folder.file("short.bin", other));
+    struct Case {
+        const char *what;
+        int fitToWidth, fontSize, width, height;
+        bool scrolled;
+    };
+    const Case cases[] = {
+        {"fitted", 1, 90, 801, 601, false},
+        {"fitted, Small Fonts, cut cells", 1, 90, 560, 300, true},
+        {"12 points, narrow panes", 0, 120, 600, 455, true},
+        {"9 points", 0, 90, 801, 601, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        appState.fitToWidth = c.fitToWidth;
+        appState.fontSize = c.fontSize;
+        setClientSize(c.width, c.height);
+        repaint();
+        if (c.scrolled)
+            scrollBothDown();
+        Capture shot = captureClient(appState.mainWindow);
+        for (int which = 0; which < 2; ++which) {
+            SCOPED_TRACE(which + 1);
+            const Pane &pane = appState.panes[which];
+            const RECT &area = pane.textArea;
+            Drawing expected(area.right - area.left, area.bottom - area.top, GetSysColor(COLOR_WINDOW));
+            drawCellByCell(expected, pane, gridOf(which), firstRow(which));
+            // The rule along the pane's bottom covers the last pixel row.
+            EXPECT_EQ(mismatches(shot, pane.textArea.left, pane.textArea.top, expected, expected.width,
+                                 expected.height - 1),
+                      0);
+        }
+    }
 }
 
 }  // namespace

@@ -159,6 +159,18 @@ TEST_F(PaintTest, EveryDrawingObjectOfAPaintIsReleasedInThatPaint)
     }
 }
 
+TEST_F(PaintTest, WhatThePaintKeepsGoesWithTheWindow)
+{
+    loadPane(0, "a.bin", patternBytes(5000, 5));
+    for (SIZE client : {SIZE{801, 601}, SIZE{640, 480}}) {
+        setClientSize(client.cx, client.cy);
+        appState.fitToWidth = 1 - appState.fitToWidth;
+        repaint();
+    }
+    destroyApp();
+    EXPECT_EQ(liveDrawingObjects(), 0) << "nothing the display made outlives the window";
+}
+
 TEST_F(PaintTest, OddOptionValuesAndTinyWindowsStillPaint)
 {
     loadPane(0, "a.bin", patternBytes(3000, 7));

@@ -316,4 +316,57 @@ TEST_F(ScrollTest, DraggingTheThumbScrollsBothPanesAsItGoes)
     EXPECT_EQ(firstRow(0), s.nPos - rows);
 }
 
+// After a repaint or a scroll each bar shows the state it holds: what it draws when made to paint
+// itself again is what was on screen already.
+TEST_F(ScrollTest, EachBarShowsWhatItHoldsAfterARepaintOrAScroll)
+{
+    // Few rows, so that one line moves a thumb by pixels; pane 1 leads.
+    loadPane(0, "long.bin", patternBytes(2000, 3));
+    loadPane(1, "short.bin", patternBytes(1000, 4));
+    appState.requestRepaint(2, 1);
+    auto barArea = [](HWND bar) {
+        RECT r;
+        GetWindowRect(bar, &r);
+        MapWindowPoints(NULL, appState.mainWindow, reinterpret_cast<POINT *>(&r), 2);
+        return r;
+    };
+    auto differences = [&](const Capture &a, const Capture &b) {
+        int n = 0;
+        for (HWND bar : {bar1(), bar2()}) {
+            RECT r = barArea(bar);
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x)
+                    n += a.at(x, y) != b.at(x, y);
+        }
+        return n;
+    };
+    struct Case {
+        const char *what;
+        int code;
+        bool ofBar1;  // else the full repaint of an option change
+    };
+    const Case cases[] = {
+        {"line down on the leading bar", SB_LINEDOWN, true},
+        {"line down on the following bar", SB_LINEDOWN, false},
+        {"page down on the leading bar", SB_PAGEDOWN, true},
+        {"page up on the following bar", SB_PAGEUP, false},
+        {"a full repaint", -1, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Capture before = captureClient(appState.mainWindow);
+        if (c.code < 0)
+            appState.requestRepaint(2, 1);
+        else
+            scroll(c.code, c.ofBar1 ? bar1() : bar2());
+        Capture shown = captureClient(appState.mainWindow);
+        if (c.code >= 0) {
+            EXPECT_GT(differences(before, shown), 0) << "the thumbs moved";
+        }
+        for (HWND bar : {bar1(), bar2()})
+            RedrawWindow(bar, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(differences(shown, captureClient(appState.mainWindow)), 0);
+    }
+}
+
 }  // namespace
