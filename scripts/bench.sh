@@ -18,11 +18,8 @@ mkdir -p "$out" "$data"
 g++ -O2 -Wall -Wextra -Werror -I"$root" -o "$out/reference_load_compare" bench/reference_load_compare.cpp || exit 1
 benchExe="$root/build/win/bin/pelmora_load_bench.exe"
 
-WINEPREFIX="$root/build/wine-template" bash scripts/wine-prefix.sh || exit 1
-export WINEPREFIX="$root/build/wine-bench"
-rm -rf "$WINEPREFIX"
-cp -a "$root/build/wine-template" "$WINEPREFIX"
-source scripts/wine-env.sh
+source scripts/fresh-prefix.sh
+fresh_prefix "$root/build/wine-bench" || exit 1
 # A console program that opens no window: Wine needs no display for it.
 unset DISPLAY
 

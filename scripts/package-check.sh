@@ -59,11 +59,8 @@ cleanup() {
 }
 trap cleanup EXIT
 start_private_display || exit 1
-WINEPREFIX="$root/build/wine-template" bash scripts/wine-prefix.sh || exit 1
-# A fresh prefix: a copy of one that no program of ours has run in yet.
-export WINEPREFIX="$work/prefix"
-cp -a "$root/build/wine-template" "$WINEPREFIX"
-source scripts/wine-env.sh
+source scripts/fresh-prefix.sh
+fresh_prefix "$work/prefix" || exit 1
 settings="$WINEPREFIX/drive_c/windows/system32/Pelmora.ini"
 [ ! -e "$settings" ] || fail "the fresh prefix already holds $settings"
 # Wine's background services start first, with their output away from this script's pipes,

@@ -32,11 +32,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-WINEPREFIX="$root/build/wine-template" bash scripts/wine-prefix.sh || exit 1
-export WINEPREFIX="$prefix"
-rm -rf "$WINEPREFIX"
-cp -a "$root/build/wine-template" "$WINEPREFIX"
-source scripts/wine-env.sh
+source scripts/fresh-prefix.sh
+fresh_prefix "$prefix" || exit 1
 # Wine keeps a window's outer size within the screen: on a 1280x1024 screen the client area
 # under the caption and menu would stay short of 1024 rows. The floor window stands beside the
 # main window, not over it.

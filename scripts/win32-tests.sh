@@ -12,11 +12,8 @@ cleanup() {
 }
 trap cleanup EXIT
 start_private_display || exit 1
-WINEPREFIX="$root/build/wine-template" bash scripts/wine-prefix.sh || exit 1
-export WINEPREFIX="$root/build/wine-test"
-rm -rf "$WINEPREFIX"
-cp -a "$root/build/wine-template" "$WINEPREFIX"
-source scripts/wine-env.sh
+source scripts/fresh-prefix.sh
+fresh_prefix "$root/build/wine-test" || exit 1
 # The wineserver and Wine's background services start before ctest, with their output away from
 # ctest's pipes, which they would otherwise hold open.
 wineserver -p 120 </dev/null >/dev/null 2>&1
