@@ -71,6 +71,8 @@ void paintWholeRow(HDC surface, const Pane &pane, int64_t &i, int bytesPerRow, i
     int64_t count = pane.size;
     int64_t first = i;
     int shown = 0;  // cells whose left edge lies left of the text area's right edge
+    // Written straight into the image where its pixels can be reached, else one text call a box.
+    SurfacePixels pixels = pixelsOf(surface);
     for (int k = 0; k < bytesPerRow && i < count; ++k, ++i) {
         int left = x + k * pitch;
         if (left >= pane.textArea.right)
@@ -80,12 +82,14 @@ void paintWholeRow(HDC surface, const Pane &pane, int64_t &i, int bytesPerRow, i
         if (mark != 1 && mark != 2)
             continue;
         COLORREF colour = mark == 1 ? diffColour : sameColour;
+        unsigned char byte = pane.data[i];
+        RECT box = {left, y, left + digits.advance[byte >> 4] + digits.advance[byte & 15], y + digits.boxHeight};
+        if (fillPixels(pixels, box, colour))
+            continue;
         if (colour != boxColour) {
             boxColour = colour;
             SetBkColor(surface, colour);
         }
-        unsigned char byte = pane.data[i];
-        RECT box = {left, y, left + digits.advance[byte >> 4] + digits.advance[byte & 15], y + digits.boxHeight};
         ExtTextOutA(surface, 0, 0, ETO_OPAQUE, &box, NULL, 0, NULL);
     }
     for (int start = 0; start < shown; start += cellsPerCall) {
