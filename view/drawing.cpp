@@ -3,8 +3,8 @@
 
 #include <string.h>
 #if defined(_M_X64) || defined(_M_IX86) || defined(__x86_64__) || defined(__i386__)
-#include <intrin.h>
-#define PELMORA_STOSD 1
+#include <emmintrin.h>
+#define PELMORA_SSE2 1
 #endif
 
 namespace {
@@ -137,13 +137,15 @@ bool fillPixels(const SurfacePixels &pixels, const RECT &rect, COLORREF colour)
         return true;
     for (LONG y = top; y < bottom; ++y) {
         DWORD *row = pixels.bits + static_cast<size_t>(y) * static_cast<size_t>(pixels.width);
-#ifdef PELMORA_STOSD
-        // A string store: as fast as the platform's own fills of long rows, and of short ones.
-        __stosd(row + left, pixel, static_cast<size_t>(right - left));
-#else
-        for (LONG x = left; x < right; ++x)
-            row[x] = pixel;
+        LONG x = left;
+#ifdef PELMORA_SSE2
+        // Four pixels a store, through the cache: the boxes and glyphs drawn next read them.
+        __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+        for (; x + 4 <= right; x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(row + x), four);
 #endif
+        for (; x < right; ++x)
+            row[x] = pixel;
     }
     return true;
 }
