@@ -2,6 +2,10 @@
 #include "view/drawing.h"
 
 #include <string.h>
+#if defined(_M_X64) || defined(_M_IX86) || defined(__x86_64__) || defined(__i386__)
+#include <emmintrin.h>
+#define PELMORA_SSE2 1
+#endif
 
 namespace {
 
@@ -19,6 +23,7 @@ Handle counted(Handle made)
 struct KeptSurface {
     HDC surface = NULL;
     HBITMAP image = NULL;
+    DWORD *bits = nullptr;
     HGDIOBJ previous = NULL;
     int width = 0;
     int height = 0;
@@ -104,9 +109,45 @@ HFONT keptFontFor(HDC surface, int pane, FontUse use, const FontRequest &request
 
 void fillSolid(HDC surface, const RECT &rect, COLORREF colour)
 {
+    if (fillPixels(pixelsOf(surface), rect, colour))
+        return;
     HBRUSH brush = counted(CreateSolidBrush(colour));
     FillRect(surface, &rect, brush);
     deleteDrawingObject(brush);
+}
+
+SurfacePixels pixelsOf(HDC surface)
+{
+    if (surface == NULL || surface != kept.surface || kept.bits == nullptr)
+        return {nullptr, 0, 0};
+    GdiFlush();
+    return {kept.bits, kept.width, kept.height};
+}
+
+bool fillPixels(const SurfacePixels &pixels, const RECT &rect, COLORREF colour)
+{
+    if (pixels.bits == nullptr || (colour >> 24) != 0 || rect.left > rect.right || rect.top > rect.bottom)
+        return false;
+    LONG left = rect.left < 0 ? 0 : rect.left;
+    LONG top = rect.top < 0 ? 0 : rect.top;
+    LONG right = rect.right > pixels.width ? pixels.width : rect.right;
+    LONG bottom = rect.bottom > pixels.height ? pixels.height : rect.bottom;
+    DWORD pixel = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    if (left >= right)
+        return true;
+    for (LONG y = top; y < bottom; ++y) {
+        DWORD *row = pixels.bits + static_cast<size_t>(y) * static_cast<size_t>(pixels.width);
+        LONG x = left;
+#ifdef PELMORA_SSE2
+        // Four pixels a store, through the cache: the boxes and glyphs drawn next read them.
+        __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+        for (; x + 4 <= right; x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(row + x), four);
+#endif
+        for (; x < right; ++x)
+            row[x] = pixel;
+    }
+    return true;
 }
 
 SIZE extentOfFF(HDC surface)
@@ -124,6 +165,24 @@ HDC createSurfaceLike(HDC surface)
 HBITMAP createImageLike(HDC surface, int width, int height)
 {
     return counted(CreateCompatibleBitmap(surface, width, height));
+}
+
+HBITMAP createPixelImage(HDC surface, int width, int height, DWORD **bits)
+{
+    *bits = nullptr;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *memory = nullptr;
+    HBITMAP image = width > 0 && height > 0 ? CreateDIBSection(surface, &info, DIB_RGB_COLORS, &memory, NULL, 0) : NULL;
+    if (image == NULL || memory == nullptr)
+        return createImageLike(surface, width, height);
+    *bits = static_cast<DWORD *>(memory);
+    return counted(image);
 }
 
 HRGN createRegion(const RECT &rect)
@@ -149,7 +208,8 @@ HDC paintSurfaceFor(HDC window, int width, int height)
         return kept.surface;
     releasePaintSurface();
     kept.surface = createSurfaceLike(window);
-    kept.image = createImageLike(window, width, height);
+    // Composed at 32 bits a pixel whatever the display's depth; the copy to the window converts.
+    kept.image = createPixelImage(window, width, height, &kept.bits);
     kept.previous = SelectObject(kept.surface, kept.image);
     kept.width = width;
     kept.height = height;

@@ -28,6 +28,21 @@ HFONT keptFontFor(HDC surface, int pane, FontUse use, const FontRequest &request
 
 void fillSolid(HDC surface, const RECT &rect, COLORREF colour);
 
+// The pixels of the paint surface's image, 32 bits each, rows top down, 0x00RRGGBB; null bits
+// for any other surface, or where the image could not be made as such. GDI's pending drawing
+// on the surface is flushed first, so that what is written here lands after it.
+struct SurfacePixels {
+    DWORD *bits;
+    int width;
+    int height;
+};
+SurfacePixels pixelsOf(HDC surface);
+
+// Fills the rectangle (right and bottom exclusive, cut to the image) with the colour as a solid
+// brush or an opaque text box would: false, with nothing drawn, where that is not certain (no
+// pixels, a colour that is not a plain RGB value, a rectangle with its edges swapped).
+bool fillPixels(const SurfacePixels &pixels, const RECT &rect, COLORREF colour);
+
 // The extent of "FF" in the font the surface holds.
 SIZE extentOfFF(HDC surface);
 
@@ -35,6 +50,9 @@ SIZE extentOfFF(HDC surface);
 // yet deleted can show a leak: the platform's own count is not available everywhere.
 HDC createSurfaceLike(HDC surface);
 HBITMAP createImageLike(HDC surface, int width, int height);
+// A 32-bit top-down DIB section and its pixels; where none can be made, an image as
+// createImageLike makes it and null pixels.
+HBITMAP createPixelImage(HDC surface, int width, int height, DWORD **bits);
 HRGN createRegion(const RECT &rect);
 void deleteSurface(HDC surface);
 void deleteDrawingObject(HGDIOBJ object);

@@ -16,6 +16,10 @@ const int cellsPerCall = 32;
 struct DigitMetrics {
     int advance[16];
     int boxHeight;
+    // The font's glyph of each digit, where a TrueType font has all sixteen: text output by
+    // glyph skips the language processing that digits never need.
+    WORD glyph[16];
+    bool byGlyph;
 };
 
 DigitMetrics digitMetricsOf(HDC surface)
@@ -29,6 +33,10 @@ DigitMetrics digitMetricsOf(HDC surface)
     TEXTMETRICA tm = {};
     GetTextMetricsA(surface, &tm);
     m.boxHeight = tm.tmAscent + tm.tmDescent;
+    m.byGlyph = (tm.tmPitchAndFamily & TMPF_TRUETYPE) != 0 &&
+                GetGlyphIndicesW(surface, L"0123456789ABCDEF", 16, m.glyph, GGI_MARK_NONEXISTING_GLYPHS) == 16;
+    for (int d = 0; m.byGlyph && d < 16; ++d)
+        m.byGlyph = m.glyph[d] != 0xFFFF;
     return m;
 }
 
@@ -71,6 +79,8 @@ void paintWholeRow(HDC surface, const Pane &pane, int64_t &i, int bytesPerRow, i
     int64_t count = pane.size;
     int64_t first = i;
     int shown = 0;  // cells whose left edge lies left of the text area's right edge
+    // Written straight into the image where its pixels can be reached, else one text call a box.
+    SurfacePixels pixels = pixelsOf(surface);
     for (int k = 0; k < bytesPerRow && i < count; ++k, ++i) {
         int left = x + k * pitch;
         if (left >= pane.textArea.right)
@@ -80,16 +90,19 @@ void paintWholeRow(HDC surface, const Pane &pane, int64_t &i, int bytesPerRow, i
         if (mark != 1 && mark != 2)
             continue;
         COLORREF colour = mark == 1 ? diffColour : sameColour;
+        unsigned char byte = pane.data[i];
+        RECT box = {left, y, left + digits.advance[byte >> 4] + digits.advance[byte & 15], y + digits.boxHeight};
+        if (fillPixels(pixels, box, colour))
+            continue;
         if (colour != boxColour) {
             boxColour = colour;
             SetBkColor(surface, colour);
         }
-        unsigned char byte = pane.data[i];
-        RECT box = {left, y, left + digits.advance[byte >> 4] + digits.advance[byte & 15], y + digits.boxHeight};
         ExtTextOutA(surface, 0, 0, ETO_OPAQUE, &box, NULL, 0, NULL);
     }
     for (int start = 0; start < shown; start += cellsPerCall) {
         char text[2 * cellsPerCall];
+        WORD glyphs[2 * cellsPerCall];
         INT advances[2 * cellsPerCall];
         int n = 0;
         for (int k = start; k < shown && k < start + cellsPerCall; ++k) {
@@ -97,11 +110,17 @@ void paintWholeRow(HDC surface, const Pane &pane, int64_t &i, int bytesPerRow, i
             int high = digits.advance[byte >> 4];
             text[2 * n] = hexDigits[byte >> 4];
             text[2 * n + 1] = hexDigits[byte & 15];
+            glyphs[2 * n] = digits.glyph[byte >> 4];
+            glyphs[2 * n + 1] = digits.glyph[byte & 15];
             advances[2 * n] = high;
             advances[2 * n + 1] = pitch - high;
             ++n;
         }
-        ExtTextOutA(surface, x + start * pitch, y, 0, NULL, text, static_cast<UINT>(2 * n), advances);
+        if (digits.byGlyph)
+            ExtTextOutW(surface, x + start * pitch, y, ETO_GLYPH_INDEX, NULL, reinterpret_cast<LPCWSTR>(glyphs),
+                        static_cast<UINT>(2 * n), advances);
+        else
+            ExtTextOutA(surface, x + start * pitch, y, 0, NULL, text, static_cast<UINT>(2 * n), advances);
     }
 }
 

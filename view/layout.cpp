@@ -41,8 +41,8 @@ void AppState::requestRepaint(int target, int repaintBars)
         break;
     }
     case 2:
-        InvalidateRect(mainWindow, &rects[0], FALSE);
-        InvalidateRect(mainWindow, &rects[1], FALSE);
+        // The whole client area with erasing holds both panes' rectangles: each its own call
+        // would leave the same area pending, at one more round trip each.
         InvalidateRect(mainWindow, NULL, TRUE);
         if (repaintBars == 0) {
             for (int i = 0; i < 2; ++i) {

@@ -144,6 +144,53 @@ TEST_F(PaintTest, TheNumeralSitsCentredBelowTheHeaderWhenAskedFor)
     }
 }
 
+// Fills written into an image's pixels against the same fills made by GDI in a twin image: each
+// rectangle, cut to the image where it reaches past an edge, and each colour byte in its place.
+TEST_F(PaintTest, FillsWrittenIntoThePixelsAreWhatASolidBrushPaints)
+{
+    const int w = 37, h = 23;
+    HDC screen = GetDC(NULL);
+    DWORD *direct = nullptr, *byBrush = nullptr;
+    HBITMAP one = createPixelImage(screen, w, h, &direct);
+    HBITMAP two = createPixelImage(screen, w, h, &byBrush);
+    ReleaseDC(NULL, screen);
+    ASSERT_NE(direct, nullptr);
+    ASSERT_NE(byBrush, nullptr);
+    HDC surface = CreateCompatibleDC(NULL);
+    HGDIOBJ previous = SelectObject(surface, two);
+    SurfacePixels pixels = {direct, w, h};
+    struct Fill {
+        RECT rect;
+        COLORREF colour;
+    } fills[] = {
+        {{0, 0, w, h}, RGB(0xFE, 0xFD, 0xFC)}, {{3, 2, 20, 9}, RGB(0x12, 0x34, 0x56)},
+        {{-5, -4, 6, 5}, RGB(0xC0, 0x00, 0x01)}, {{30, 18, w + 9, h + 7}, RGB(0x00, 0x80, 0xFF)},
+        {{10, 10, 11, 11}, RGB(1, 2, 3)},         {{12, 12, 12, 20}, RGB(9, 9, 9)},
+    };
+    for (const Fill &f : fills) {
+        ASSERT_TRUE(fillPixels(pixels, f.rect, f.colour));
+        HBRUSH brush = CreateSolidBrush(f.colour);
+        FillRect(surface, &f.rect, brush);
+        DeleteObject(brush);
+    }
+    GdiFlush();
+    int differing = 0;
+    for (int i = 0; i < w * h; ++i)
+        differing += (direct[i] & 0xFFFFFF) != (byBrush[i] & 0xFFFFFF);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(direct[10 * w + 10] & 0xFFFFFF, 0x010203u) << "red high, blue low";
+
+    // What a brush would not paint the same way is left to the brush.
+    EXPECT_FALSE(fillPixels(pixels, {8, 2, 4, 6}, RGB(1, 2, 3))) << "edges swapped";
+    EXPECT_FALSE(fillPixels(pixels, {0, 0, 4, 4}, PALETTEINDEX(1)));
+    EXPECT_FALSE(fillPixels({nullptr, w, h}, {0, 0, 4, 4}, RGB(1, 2, 3)));
+
+    SelectObject(surface, previous);
+    DeleteDC(surface);
+    deleteDrawingObject(one);
+    deleteDrawingObject(two);
+}
+
 TEST_F(PaintTest, EveryDrawingObjectOfAPaintIsReleasedInThatPaint)
 {
     loadPane(0, "a.bin", patternBytes(5000, 5));
