@@ -1,6 +1,8 @@
 // Drawing helpers: font creation, solid fills, and the count of drawing objects alive.
 #include "view/drawing.h"
 
+#include "view/kept_numerals.h"
+
 #include <string.h>
 #if defined(_M_X64) || defined(_M_IX86) || defined(__x86_64__) || defined(__i386__)
 #include <emmintrin.h>
@@ -37,9 +39,11 @@ struct KeptFont {
     const char *face = nullptr;
     int height = 0;
     int weight = 0;
+    int serial = 0;
 };
 
 KeptFont keptFonts[2][fontUses];
+int fontsMade = 0;
 
 // The resolution of a paint's surface, read once at the start of the paint.
 struct HeldResolution {
@@ -104,7 +108,13 @@ HFONT keptFontFor(HDC surface, int pane, FontUse use, const FontRequest &request
     slot.face = request.face;
     slot.height = height;
     slot.weight = request.weight;
+    slot.serial = ++fontsMade;
     return slot.font;
+}
+
+int keptFontSerial(int pane, FontUse use)
+{
+    return keptFonts[pane == 0 ? 0 : 1][use].serial;
 }
 
 void fillSolid(HDC surface, const RECT &rect, COLORREF colour)
@@ -222,6 +232,7 @@ void releasePaintSurface()
     if (kept.surface == NULL)
         return;
     releaseResolution();
+    releaseKeptNumerals();
     SelectObject(kept.surface, kept.previous);
     deleteSurface(kept.surface);
     deleteDrawingObject(kept.image);

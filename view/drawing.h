@@ -25,6 +25,8 @@ void releaseResolution();
 // caller selects it for one step and selects the previous font back, but never deletes it.
 enum FontUse : int { headerFontUse, gridFontUse, numeralFontUse, fontUses };
 HFONT keptFontFor(HDC surface, int pane, FontUse use, const FontRequest &request);
+// Changes each time keptFontFor makes that pane's font of that use again.
+int keptFontSerial(int pane, FontUse use);
 
 void fillSolid(HDC surface, const RECT &rect, COLORREF colour);
 

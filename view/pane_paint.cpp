@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "view/drawing.h"
+#include "view/kept_numerals.h"
 
 namespace {
 
@@ -46,12 +47,19 @@ void Pane::paintHeader(HDC surface, int fontFace, int fontSize, const RECT &pane
 void Pane::paintBackground(HDC surface, const RECT &paneRect, int drawBackground) const
 {
     RECT below = {paneRect.left, paneRect.top + headerHeight, paneRect.right, paneRect.bottom};
-    fillSolid(surface, below, GetSysColor(COLOR_WINDOW));
+    COLORREF background = GetSysColor(COLOR_WINDOW);
+    fillSolid(surface, below, background);
     if (drawBackground == 0)
         return;
-    SetTextColor(surface, GetSysColor(COLOR_BTNFACE));
+    COLORREF ink = GetSysColor(COLOR_BTNFACE);
+    SetTextColor(surface, ink);
     HFONT font = keptFontFor(surface, index, numeralFontUse, numeralFontRequest(textArea.bottom - textArea.top));
+    // The numeral's glyph covers much of the pane: its pixels are kept rather than drawn each time.
+    NumeralKey key = {below, background, ink, keptFontSerial(index, numeralFontUse)};
+    if (writeKeptNumeral(surface, index, key))
+        return;
     HGDIOBJ previous = SelectObject(surface, font);
     DrawTextA(surface, numeralOf(index), -1, &below, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SelectObject(surface, previous);
+    keepNumeral(surface, index, key);
 }

@@ -144,6 +144,53 @@ TEST_F(PaintTest, TheNumeralSitsCentredBelowTheHeaderWhenAskedFor)
     }
 }
 
+// Pixels of a pane's area below the header, left of its bar, that differ from the numeral drawn
+// by the test on the window colour.
+int numeralMismatches(const Capture &shot, int which, RECT r)
+{
+    const Pane &pane = appState.panes[which];
+    RECT below = {0, 0, r.right - r.left, r.bottom - r.top - pane.headerHeight};
+    Drawing expected(below.right, below.bottom, GetSysColor(COLOR_WINDOW));
+    HFONT font = CreateFontA((pane.textArea.bottom - pane.textArea.top) / 3, 0, 0, 0, 0, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             FIXED_PITCH | FF_DONTCARE, "ＭＳ ゴシック");
+    HGDIOBJ previous = SelectObject(expected.surface, font);
+    SetTextColor(expected.surface, GetSysColor(COLOR_BTNFACE));
+    SetBkMode(expected.surface, TRANSPARENT);
+    DrawTextA(expected.surface, which == 0 ? "①" : "②", -1, &below, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(expected.surface, previous);
+    DeleteObject(font);
+    return mismatches(shot, r.left, r.top + pane.headerHeight, expected, pane.textArea.right - pane.textArea.left,
+                      below.bottom);
+}
+
+// The numeral's pixels are kept between paints: each change of what they follow shows at once.
+TEST_F(PaintTest, TheNumeralFollowsItsColoursTheWindowSizeAndTheLayoutFromPaintToPaint)
+{
+    appState.drawBackground = 1;
+    struct Step {
+        const char *what;
+        void (*change)(PaintTest &);
+    };
+    const Step steps[] = {
+        {"first paint", [](PaintTest &) {}},
+        {"painted again", [](PaintTest &) {}},
+        {"another numeral colour", [](PaintTest &t) { t.setSysColour(COLOR_BTNFACE, RGB(30, 160, 90)); }},
+        {"another window colour", [](PaintTest &t) { t.setSysColour(COLOR_WINDOW, RGB(250, 240, 200)); }},
+        {"a smaller window", [](PaintTest &t) { t.setClientSize(520, 380); }},
+        {"stacked panes", [](PaintTest &) { appState.layout = 1; }},
+        {"smeared, then painted", [](PaintTest &t) { t.smear(magenta); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(*this);
+        repaint();
+        Capture shot = captureClient(appState.mainWindow);
+        for (int which = 0; which < 2; ++which)
+            EXPECT_EQ(numeralMismatches(shot, which, paneRect(which)), 0) << "pane " << which + 1;
+    }
+}
+
 // Fills written into an image's pixels against the same fills made by GDI in a twin image: each
 // rectangle, cut to the image where it reaches past an edge, and each colour byte in its place.
 TEST_F(PaintTest, FillsWrittenIntoThePixelsAreWhatASolidBrushPaints)
