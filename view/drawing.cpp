@@ -1,6 +1,7 @@
 // Drawing helpers: font creation, solid fills, and the count of drawing objects alive.
 #include "view/drawing.h"
 
+#include "view/digit_stamps.h"
 #include "view/kept_numerals.h"
 
 #include <string.h>
@@ -233,6 +234,7 @@ void releasePaintSurface()
         return;
     releaseResolution();
     releaseKeptNumerals();
+    releaseDigitStamps();
     SelectObject(kept.surface, kept.previous);
     deleteSurface(kept.surface);
     deleteDrawingObject(kept.image);

@@ -1,6 +1,7 @@
 // The hex grid of a pane: the rows in view, each byte on the box its comparison mark gives.
 #include "content/pane.h"
 
+#include "view/digit_stamps.h"
 #include "view/drawing.h"
 #include "view/pane_metrics.h"
 
@@ -69,12 +70,51 @@ void paintClippedRow(HDC surface, const Pane &pane, int64_t &i, int bytesPerRow,
         SetBkMode(surface, TRANSPARENT);
 }
 
+// The digits of a row that fits one text call, each from its stamp where one fits the
+// background it lands on, the rest in one text call placed as the row's call would place them:
+// false, with nothing drawn, where two digits would touch the same pixel.
+bool stampRow(HDC surface, const unsigned char *bytes, int cells, int x, int y, int pitch, const DigitMetrics &digits,
+              DigitStamper &stamper)
+{
+    unsigned char digit[2 * cellsPerCall];
+    int at[2 * cellsPerCall];
+    for (int k = 0; k < cells; ++k) {
+        unsigned char byte = bytes[k];
+        digit[2 * k] = static_cast<unsigned char>(byte >> 4);
+        digit[2 * k + 1] = static_cast<unsigned char>(byte & 15);
+        at[2 * k] = x + k * pitch;
+        at[2 * k + 1] = at[2 * k] + digits.advance[byte >> 4];
+    }
+    int count = 2 * cells;
+    if (!stamper.apart(digit, at, count))
+        return false;
+    WORD glyphs[2 * cellsPerCall];
+    int left[2 * cellsPerCall];
+    int rest = 0;
+    for (int j = 0; j < count; ++j) {
+        if (stamper.stamp(digit[j], at[j], y))
+            continue;
+        glyphs[rest] = digits.glyph[digit[j]];
+        left[rest++] = at[j];
+    }
+    if (rest == 0)
+        return true;
+    INT advances[2 * cellsPerCall];
+    for (int k = 0; k + 1 < rest; ++k)
+        advances[k] = left[k + 1] - left[k];
+    advances[rest - 1] = digits.advance[digit[count - 1]];
+    ExtTextOutW(surface, left[0], y, ETO_GLYPH_INDEX, NULL, reinterpret_cast<LPCWSTR>(glyphs),
+                static_cast<UINT>(rest), advances);
+    return true;
+}
+
 // A whole row: the boxes of the compared bytes first, each filled as an opaque text output fills
 // the box behind its two digits, then the digits of every cell in view with one text call per
 // piece of the row, each digit placed by its advance so that it lands where a text output of
 // its own cell would put it.
 void paintWholeRow(HDC surface, const Pane &pane, int64_t &i, int bytesPerRow, int x, int y, int pitch,
-                   const DigitMetrics &digits, COLORREF diffColour, COLORREF sameColour, COLORREF &boxColour)
+                   const DigitMetrics &digits, DigitStamper &stamper, COLORREF diffColour, COLORREF sameColour,
+                   COLORREF &boxColour)
 {
     int64_t count = pane.size;
     int64_t first = i;
@@ -100,6 +140,9 @@ void paintWholeRow(HDC surface, const Pane &pane, int64_t &i, int bytesPerRow, i
         }
         ExtTextOutA(surface, 0, 0, ETO_OPAQUE, &box, NULL, 0, NULL);
     }
+    if (digits.byGlyph && stamper.usable && shown <= cellsPerCall &&
+        stampRow(surface, pane.data + first, shown, x, y, pitch, digits, stamper))
+        return;
     for (int start = 0; start < shown; start += cellsPerCall) {
         char text[2 * cellsPerCall];
         WORD glyphs[2 * cellsPerCall];
@@ -144,6 +187,13 @@ void Pane::paintHexGrid(HDC surface, int fontFace, int fontSize, int bytesPerRow
     SetTextAlign(surface, TA_LEFT);
     SetBkMode(surface, TRANSPARENT);
     DigitMetrics digits = digitMetricsOf(surface);
+    DigitStamper stamper;
+    if (digits.byGlyph) {
+        int widest = 0;
+        for (int advance : digits.advance)
+            widest = advance > widest ? advance : widest;
+        stamper.begin(surface, font, keptFontSerial(index, gridFontUse), digits.glyph, widest, digits.boxHeight);
+    }
     COLORREF boxColour = GetBkColor(surface);
     int64_t i = span.first;
     int y = paneRect.top + headerHeight;
@@ -156,11 +206,12 @@ void Pane::paintHexGrid(HDC surface, int fontFace, int fontSize, int bytesPerRow
             paintClippedRow(surface, *this, i, bytesPerRow, cell, grid.pitch, ff.cx, diffColour, sameColour);
             boxColour = GetBkColor(surface);
         } else {
-            paintWholeRow(surface, *this, i, bytesPerRow, x0, y, grid.pitch, digits, diffColour, sameColour,
-                          boxColour);
+            paintWholeRow(surface, *this, i, bytesPerRow, x0, y, grid.pitch, digits, stamper, diffColour,
+                          sameColour, boxColour);
         }
         y += grid.rowHeight;
     }
+    stamper.end();
     SelectObject(surface, previous);
 
     RECT rule = {paneRect.left, paneRect.bottom - 1, paneRect.right, paneRect.bottom};

@@ -296,4 +296,56 @@ TEST_F(GridTest, TheWholeTextAreaIsWhatACellByCellDrawingShows)
     }
 }
 
+
+// With the numeral behind the grid, digits land on its edges as well as on plain colours: a pane
+// alone has no boxes, and compared panes have them.
+TEST_F(GridTest, OverTheNumeralTheTextAreaIsWhatACellByCellDrawingOverItShows)
+{
+    appState.drawBackground = 1;
+    std::string other = patternBytes(2000, 6);
+    for (size_t at = 0; at < other.size(); at += 5)
+        other[at] = static_cast<char>(other[at] ^ 0x5A);
+    struct Case {
+        const char *what;
+        int fitToWidth, fontSize, width, height;
+        int panes;
+    };
+    const Case cases[] = {
+        {"pane 1 alone, fitted", 1, 90, 801, 601, 1},
+        {"pane 1 alone, 12 points", 0, 120, 700, 900, 1},
+        {"compared, fitted", 1, 90, 801, 601, 2},
+    };
+    loadPane(0, "long.bin", patternBytes(3000, 5));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.panes == 2 && appState.panes[1].size == 0)
+            loadPath(1, folder.file("short.bin", other));
+        appState.fitToWidth = c.fitToWidth;
+        appState.fontSize = c.fontSize;
+        setClientSize(c.width, c.height);
+        repaint();
+        Capture shot = captureClient(appState.mainWindow);
+        for (int which = 0; which < c.panes; ++which) {
+            SCOPED_TRACE(which + 1);
+            const Pane &pane = appState.panes[which];
+            const RECT &area = pane.textArea;
+            RECT r = paneRect(which);
+            Drawing expected(area.right - area.left, area.bottom - area.top, GetSysColor(COLOR_WINDOW));
+            RECT below = {r.left - area.left, r.top + pane.headerHeight - area.top, r.right - area.left,
+                          r.bottom - area.top};
+            HFONT font = CreateFontA((area.bottom - area.top) / 3, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                     FIXED_PITCH | FF_DONTCARE, "ＭＳ ゴシック");
+            HGDIOBJ previous = SelectObject(expected.surface, font);
+            SetTextColor(expected.surface, GetSysColor(COLOR_BTNFACE));
+            SetBkMode(expected.surface, TRANSPARENT);
+            DrawTextA(expected.surface, which == 0 ? "①" : "②", -1, &below, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            SelectObject(expected.surface, previous);
+            DeleteObject(font);
+            drawCellByCell(expected, pane, gridOf(which), firstRow(which));
+            EXPECT_EQ(mismatches(shot, area.left, area.top, expected, expected.width, expected.height - 1), 0);
+        }
+    }
+}
+
 }  // namespace

@@ -1,0 +1,53 @@
+// The grid's digits drawn by copying what the grid font's text output draws of each digit on
+// each background, where that gives the very pixels the text output would.
+#ifndef PELMORA_VIEW_DIGIT_STAMPS_H
+#define PELMORA_VIEW_DIGIT_STAMPS_H
+
+#include <windows.h>
+
+#include "view/drawing.h"
+
+// One grid paint's use of the stamps kept from paint to paint: begin before the rows, end after.
+struct DigitStamper {
+    HDC surface = NULL;
+    HFONT font = NULL;
+    int fontSerial = 0;
+    COLORREF text = 0;
+    const WORD *glyphs = nullptr;
+    SurfacePixels pixels = {};
+    bool usable = false;
+    // The pixels each digit's glyph can touch, around its origin (the top left of its cell), and
+    // whether that was found; the least left edge of them all.
+    Rect reach[16] = {};
+    bool stampable[16] = {};
+    int leastLeft = 0;
+    // A small image that single digits are drawn in, made when a stamp is first needed.
+    HDC scratch = NULL;
+    HBITMAP scratchImage = NULL;
+    HGDIOBJ scratchPrevious = NULL;
+    DWORD *scratchBits = nullptr;
+    int scratchWidth = 0;
+    int scratchHeight = 0;
+    int originX = 0;
+    int originY = 0;
+
+    // Usable only on the paint surface's own pixels, with a font whose digits go out by glyph.
+    void begin(HDC paintSurface, HFONT gridFont, int serial, const WORD digitGlyphs[16], int widestAdvance,
+               int boxHeight);
+    // Whether digits with these origins along one row touch no pixel in common, so that the
+    // order in which they are drawn cannot matter.
+    bool apart(const unsigned char digit[], const int x[], int count) const;
+    // Draws the digit with its origin at (x, y) from its stamp for the background it lands on:
+    // false, with nothing drawn, where that background is not one plain colour all over the
+    // digit's reach, or no stamp can be had for it.
+    bool stamp(int digit, int x, int y);
+    void end();
+
+    bool makeScratch();
+    void drawInScratch(int digit, DWORD background, COLORREF colour);
+};
+
+// The stamps kept, for the window's destruction and a change of display.
+void releaseDigitStamps();
+
+#endif
