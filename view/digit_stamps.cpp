@@ -6,6 +6,14 @@
 
 #include "view/pixel_blocks.h"
 
+struct DigitStamp {
+    int fontSerial;
+    COLORREF text;
+    DWORD background;
+    int digit;
+    uint32_t *pixels;
+};
+
 namespace {
 
 // What one font's digits can touch, found once for the font.
@@ -15,14 +23,6 @@ struct KeptReach {
     Rect reach[16] = {};
 };
 
-// The pixels one digit leaves over its reach, drawn in one colour on one background.
-struct Stamp {
-    int fontSerial;
-    COLORREF text;
-    DWORD background;
-    int digit;
-    uint32_t *pixels;
-};
 
 // Two fonts: one for each pane.
 KeptReach keptReach[2];
@@ -30,7 +30,7 @@ int nextReach = 0;
 
 // Enough for every digit on a few backgrounds in both panes; when full, all are dropped.
 const int stampCapacity = 256;
-Stamp stamps[stampCapacity];
+DigitStamp stamps[stampCapacity];
 int stampCount = 0;
 
 PixelImage imageOf(DWORD *bits, int width, int height)
@@ -131,9 +131,13 @@ bool DigitStamper::stamp(int digit, int x, int y)
     uint32_t background = 0;
     if (!isPlainBlock(image, block, &background))
         return false;
-    const Stamp *found = nullptr;
+    const DigitStamp *found = nullptr;
+    const DigitStamp **seen = recent[digit];
+    for (int k = 0; k < recentCount && seen[k] != nullptr && found == nullptr; ++k)
+        if (seen[k]->background == background)
+            found = seen[k];
     for (int k = 0; k < stampCount && found == nullptr; ++k) {
-        const Stamp &s = stamps[k];
+        const DigitStamp &s = stamps[k];
         if (s.digit == digit && s.background == background && s.text == text && s.fontSerial == fontSerial)
             found = &s;
     }
@@ -148,10 +152,22 @@ bool DigitStamper::stamp(int digit, int x, int y)
         drawInScratch(digit, background, text);
         copyBlockOut(imageOf(scratchBits, scratchWidth, scratchHeight), originX + reach[digit].left,
                      originY + reach[digit].top, w, h, copy);
-        if (stampCount == stampCapacity)
+        if (stampCount == stampCapacity) {
             dropStamps();
-        stamps[stampCount] = Stamp{fontSerial, text, background, digit, copy};
+            for (auto &list : recent)
+                for (const DigitStamp *&entry : list)
+                    entry = nullptr;
+        }
+        stamps[stampCount] = DigitStamp{fontSerial, text, background, digit, copy};
         found = &stamps[stampCount++];
+    }
+    if (seen[0] != found) {
+        int k = 1;
+        while (k < recentCount - 1 && seen[k] != nullptr && seen[k] != found)
+            ++k;
+        for (; k > 0; --k)
+            seen[k] = seen[k - 1];
+        seen[0] = found;
     }
     copyBlockIn(image, block.left, block.top, w, h, found->pixels);
     return true;

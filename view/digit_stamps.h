@@ -7,6 +7,9 @@
 
 #include "view/drawing.h"
 
+// The pixels one digit leaves over its reach, drawn in one colour on one background.
+struct DigitStamp;
+
 // One grid paint's use of the stamps kept from paint to paint: begin before the rows, end after.
 struct DigitStamper {
     HDC surface = NULL;
@@ -21,6 +24,9 @@ struct DigitStamper {
     Rect reach[16] = {};
     bool stampable[16] = {};
     int leastLeft = 0;
+    // The stamps this paint used for each digit, most recent first: rows repeat their backgrounds.
+    static const int recentCount = 4;
+    const DigitStamp *recent[16][recentCount] = {};
     // A small image that single digits are drawn in, made when a stamp is first needed.
     HDC scratch = NULL;
     HBITMAP scratchImage = NULL;
