@@ -317,11 +317,22 @@ int main(int argc, char **argv)
     timeBarPaints(bar1, bar2);
 
     Series smallPaints, bigPaints, smallInvalidated, bigInvalidated, scrollTimes;
-    std::vector<double> floorFull, floorCopy, floorStep;
+    std::vector<double> floorFullSmall, floorFullBig, floorCopy, floorStep;
     PaintFloor floor;
-    // One round of one pair: load it, time both kinds of paint, describe it the first time.
-    auto timePair = [](int round, const char *name, const char *first, const char *second, Series &paints,
-                       Series &invalidated) {
+    // Beside the main window, with its picture as it stands; its bars take each pair's states.
+    HWND bars[2] = {bar1, bar2};
+    {
+        RECT outer;
+        GetWindowRect(appState.mainWindow, &outer);
+        if (!floor.create(instance, outer.right + 8, 0, clientWidth, clientHeight, appState.mainWindow, bars)) {
+            fprintf(stderr, "pelmora_paint_bench: the floor window was not created\n");
+            return finish(1);
+        }
+    }
+    // One round of one pair: load it, time both kinds of paint, describe it the first time, then
+    // time the floor with its bars in the states this pair gives them.
+    auto timePair = [&floor, &bars](int round, const char *name, const char *first, const char *second,
+                                    Series &paints, Series &invalidated, std::vector<double> &floorFull) {
         if (!loadPair(first, second))
             return false;
         timeRuns(paints, paintRunsPerRound, true, requestedPaint);
@@ -329,14 +340,17 @@ int main(int argc, char **argv)
         if (round == 0)
             printf("%s pair rows_in_view pane1=%d pane2=%d bytes=%u diffs=%u\n", name, appState.panes[0].visibleRows,
                    appState.panes[1].visibleRows, appState.panes[0].size, appState.diffCount);
+        floor.takeBarStates(bars);
+        timeFloor(floorFull, floorRunsPerRound, [&floor](int) { floor.fullRepaint(); });
         return true;
     };
     bool scrolledRight = true;
     int steps = warmUps + scrollStepsPerRound;
     for (int round = 0; round < rounds; ++round) {
-        if (!timePair(round, "small", argv[1], argv[2], smallPaints, smallInvalidated) ||
-            !timePair(round, "big", argv[3], argv[4], bigPaints, bigInvalidated))
+        if (!timePair(round, "small", argv[1], argv[2], smallPaints, smallInvalidated, floorFullSmall) ||
+            !timePair(round, "big", argv[3], argv[4], bigPaints, bigInvalidated, floorFullBig))
             return finish(1);
+        timeFloor(floorCopy, floorRunsPerRound, [&floor](int) { floor.copyOnly(); });
         // Linked line-down steps from the top of the big pair, sent for pane 1's bar: pane 2's
         // bar follows and both panes repaint.
         int topPos = readScrollInfo(bar1, SIF_ALL).nPos;
@@ -347,18 +361,7 @@ int main(int argc, char **argv)
         int moved2 = readScrollInfo(bar2, SIF_ALL).nPos - topPos;
         scrolledRight = scrolledRight && moved1 == steps && moved2 == steps &&
                         appState.panes[0].scroll.firstVisibleRow(appState.panes[0].visibleRows) == steps;
-        if (round == 0) {
-            // Beside the main window, with its picture and its bars as the big pair left them.
-            RECT outer;
-            GetWindowRect(appState.mainWindow, &outer);
-            HWND bars[2] = {bar1, bar2};
-            if (!floor.create(instance, outer.right + 8, 0, clientWidth, clientHeight, appState.mainWindow, bars)) {
-                fprintf(stderr, "pelmora_paint_bench: the floor window was not created\n");
-                return finish(1);
-            }
-        }
-        timeFloor(floorFull, floorRunsPerRound, [&floor](int) { floor.fullRepaint(); });
-        timeFloor(floorCopy, floorRunsPerRound, [&floor](int) { floor.copyOnly(); });
+        // The floor's bars still hold the big pair's states at the top.
         timeFloor(floorStep, floorRunsPerRound, [&floor](int run) { floor.lineStep(run % 2 ? -1 : 1); });
     }
     floor.destroy();
@@ -371,9 +374,11 @@ int main(int argc, char **argv)
     printFigures("invalidate_paint", "big", figuresOf(bigInvalidated.total));
     printFigures("scroll_line_down", "big", scroll);
     printf("scroll_moved steps_per_round=%d each_round_from_the_top=%s\n", steps, scrolledRight ? "yes" : "NO");
-    Figures fullFloor = figuresOf(floorFull);
+    Figures fullFloorSmall = figuresOf(floorFullSmall);
+    Figures fullFloorBig = figuresOf(floorFullBig);
     Figures stepFloor = figuresOf(floorStep);
-    printFigures("floor_full_repaint", "-", fullFloor);
+    printFigures("floor_full_repaint", "small", fullFloorSmall);
+    printFigures("floor_full_repaint", "big", fullFloorBig);
     printFigures("floor_copy_only", "-", figuresOf(floorCopy));
     printFigures("floor_line_step", "-", stepFloor);
 
@@ -410,8 +415,8 @@ int main(int argc, char **argv)
     printf("\n");
     printf("paint 1 GiB / paint 1 KiB = %.3f / %.3f ms = %.3f  (target <= %.1f)  %s\n", big.median, small.median,
            big.median / small.median, sizeRatioTarget, verdict(big.median / small.median <= sizeRatioTarget));
-    printTarget("paint 1 KiB", small.median, fullFloor.median);
-    printTarget("paint 1 GiB", big.median, fullFloor.median);
+    printTarget("paint 1 KiB", small.median, fullFloorSmall.median);
+    printTarget("paint 1 GiB", big.median, fullFloorBig.median);
     printTarget("line-down scroll 1 GiB", scroll.median, stepFloor.median);
     printf("sanity: paint 1 GiB at the last rows median = %.3f ms, %.2f x the top  (expected close to 1)\n",
            end.median, end.median / big.median);

@@ -107,6 +107,14 @@ void PaintFloor::destroy()
     current = nullptr;
 }
 
+void PaintFloor::takeBarStates(const HWND sourceBars[2])
+{
+    for (int i = 0; i < 2; ++i) {
+        SCROLLINFO info = stateOf(sourceBars[i]);
+        SetScrollInfo(bars[i], SB_CTL, &info, TRUE);
+    }
+}
+
 void PaintFloor::fullRepaint()
 {
     InvalidateRect(window, NULL, TRUE);

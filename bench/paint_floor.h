@@ -19,6 +19,9 @@ struct PaintFloor {
     // that `source` shows and two bar controls at the places and in the states of `sourceBars`.
     bool create(HINSTANCE instance, int x, int y, int width, int height, HWND source, const HWND sourceBars[2]);
     void destroy();
+    // Gives the floor's bars the ranges, pages and positions of `sourceBars`, each redrawn once:
+    // what a bar's own drawing costs follows its state (the thumb's size above all).
+    void takeBarStates(const HWND sourceBars[2]);
     // The whole client area again: one copy of the ready picture, then the bars draw themselves.
     void fullRepaint();
     // A linked line step: both bars move one position (each redraws itself once), and the client

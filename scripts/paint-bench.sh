@@ -89,10 +89,12 @@ timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1
 
 profile=()
 [ -n "${PAINT_BENCH_PERF:-}" ] && profile=(perf record -q -F 499 -g -o "$PAINT_BENCH_PERF" --)
+# Into a file rather than a pipe: a Wine service started by this run would hold a pipe open.
 timeout -k 5 200 "${profile[@]}" wine "$benchExe" \
   "$(winpath "$small1")" "$(winpath "$small2")" "$(winpath "$big1")" "$(winpath "$big2")" \
-  </dev/null 2>&1 | tr -d '\r' >"$out/paint.txt"
-status=${PIPESTATUS[0]}
+  </dev/null >"$out/paint.raw" 2>&1
+status=$?
+tr -d '\r' <"$out/paint.raw" >"$out/paint.txt"
 
 echo "Window: Pelmora's main window with a client area of 1280x1024 in a private 2640x1200 Xvfb display."
 echo "Files: a 1 KiB pair and a 1 GiB pair, each equal but for scattered bytes, read warm."
@@ -101,7 +103,8 @@ echo "InvalidateRect + UpdateWindow; scroll_line_down: one WM_VSCROLL SB_LINEDOW
 echo "linked bar, from the top), median of many runs after a few warm-up runs. The floor window"
 echo "(bench/paint_floor.cpp, in the same process, beside the main window) makes only the calls a"
 echo "paint cannot do without: floor_full_repaint one copy of a ready 1280x1024 picture, then its two"
-echo "bars draw themselves; floor_copy_only the copy alone; floor_line_step both bars moved one"
+echo "bars draw themselves, the bars in the states of each pair in turn (a bar's drawing costs more"
+echo "with a larger thumb); floor_copy_only the copy alone; floor_line_step both bars moved one"
 echo "position (each redraws itself) and one copy of the client area without the bars."
 echo "Breakdown: the paint's own steps (view/paint_steps.h), the bars' own WM_PAINT, and the rest."
 echo
