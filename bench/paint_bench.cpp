@@ -125,34 +125,50 @@ bool paintRan()
 
 std::atomic<int> unpaintedRuns{0};
 
-// Appends the times of `runs` calls (after a few untimed ones) to the series; paints tells
-// whether each call must have painted the window.
+// Times one call into the series (kept unless it is a warm-up); paints tells whether the call
+// must have painted the window.
+template <typename Action>
+void timeRun(Series &series, bool keep, bool paints, Action action)
+{
+    drainMessages();
+    appState.clientRect = RECT{};
+    stepRecord = PaintStepTimes{};
+    barPaintTicks = 0;
+    double start = secondsNow();
+    action();
+    double took = (secondsNow() - start) * 1000.0;
+    if (paints && !paintRan())
+        ++unpaintedRuns;
+    if (!keep)
+        return;
+    series.total.push_back(took);
+    double inside = 0;
+    for (int step = 0; step < paintStepCount; ++step) {
+        double ms = static_cast<double>(stepRecord.ticks[step]) * tickMs;
+        series.parts[step].push_back(ms);
+        inside += ms;
+    }
+    double bars = static_cast<double>(barPaintTicks) * tickMs;
+    series.parts[paintStepCount].push_back(bars);
+    series.parts[paintStepCount + 1].push_back(took - inside - bars);
+}
+
+// Appends the times of `runs` calls (after a few untimed ones) to the series.
 template <typename Action>
 void timeRuns(Series &series, int runs, bool paints, Action action)
 {
-    for (int run = 0; run < warmUps + runs; ++run) {
-        drainMessages();
-        appState.clientRect = RECT{};
-        stepRecord = PaintStepTimes{};
-        barPaintTicks = 0;
-        double start = secondsNow();
-        action();
-        double took = (secondsNow() - start) * 1000.0;
-        if (paints && !paintRan())
-            ++unpaintedRuns;
-        if (run < warmUps)
-            continue;
-        series.total.push_back(took);
-        double inside = 0;
-        for (int step = 0; step < paintStepCount; ++step) {
-            double ms = static_cast<double>(stepRecord.ticks[step]) * tickMs;
-            series.parts[step].push_back(ms);
-            inside += ms;
-        }
-        double bars = static_cast<double>(barPaintTicks) * tickMs;
-        series.parts[paintStepCount].push_back(bars);
-        series.parts[paintStepCount + 1].push_back(took - inside - bars);
-    }
+    for (int run = 0; run < warmUps + runs; ++run)
+        timeRun(series, run >= warmUps, paints, action);
+}
+
+// One call of the floor window, timed alike.
+template <typename Action>
+double timeFloorCall(Action action)
+{
+    drainMessages();
+    double start = secondsNow();
+    action();
+    return (secondsNow() - start) * 1000.0;
 }
 
 // The floor window's calls, timed alike.
@@ -160,10 +176,7 @@ template <typename Action>
 void timeFloor(std::vector<double> &ms, int runs, Action action)
 {
     for (int run = 0; run < warmUps + runs; ++run) {
-        drainMessages();
-        double start = secondsNow();
-        action(run);
-        double took = (secondsNow() - start) * 1000.0;
+        double took = timeFloorCall([&action, run] { action(run); });
         if (run >= warmUps)
             ms.push_back(took);
     }
@@ -335,13 +348,19 @@ int main(int argc, char **argv)
                                     Series &paints, Series &invalidated, std::vector<double> &floorFull) {
         if (!loadPair(first, second))
             return false;
-        timeRuns(paints, paintRunsPerRound, true, requestedPaint);
+        floor.takeBarStates(bars);
+        // Each paint is followed by one of the floor, so that both meet the same moments of a
+        // machine whose speed changes from one second to the next.
+        for (int run = 0; run < warmUps + paintRunsPerRound; ++run) {
+            timeRun(paints, run >= warmUps, true, requestedPaint);
+            double took = timeFloorCall([&floor] { floor.fullRepaint(); });
+            if (run >= warmUps)
+                floorFull.push_back(took);
+        }
         timeRuns(invalidated, invalidateRunsPerRound, true, invalidatedPaint);
         if (round == 0)
             printf("%s pair rows_in_view pane1=%d pane2=%d bytes=%u diffs=%u\n", name, appState.panes[0].visibleRows,
                    appState.panes[1].visibleRows, appState.panes[0].size, appState.diffCount);
-        floor.takeBarStates(bars);
-        timeFloor(floorFull, floorRunsPerRound, [&floor](int) { floor.fullRepaint(); });
         return true;
     };
     bool scrolledRight = true;
@@ -353,16 +372,21 @@ int main(int argc, char **argv)
         timeFloor(floorCopy, floorRunsPerRound, [&floor](int) { floor.copyOnly(); });
         // Linked line-down steps from the top of the big pair, sent for pane 1's bar: pane 2's
         // bar follows and both panes repaint.
+        // Each step is followed by one of the floor, whose bars hold the big pair's states at the top.
         int topPos = readScrollInfo(bar1, SIF_ALL).nPos;
-        timeRuns(scrollTimes, scrollStepsPerRound, true, [bar1] {
-            SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), reinterpret_cast<LPARAM>(bar1));
-        });
+        for (int run = 0; run < steps; ++run) {
+            timeRun(scrollTimes, run >= warmUps, true, [bar1] {
+                SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0),
+                             reinterpret_cast<LPARAM>(bar1));
+            });
+            double took = timeFloorCall([&floor, run] { floor.lineStep(run % 2 ? -1 : 1); });
+            if (run >= warmUps)
+                floorStep.push_back(took);
+        }
         int moved1 = readScrollInfo(bar1, SIF_ALL).nPos - topPos;
         int moved2 = readScrollInfo(bar2, SIF_ALL).nPos - topPos;
         scrolledRight = scrolledRight && moved1 == steps && moved2 == steps &&
                         appState.panes[0].scroll.firstVisibleRow(appState.panes[0].visibleRows) == steps;
-        // The floor's bars still hold the big pair's states at the top.
-        timeFloor(floorStep, floorRunsPerRound, [&floor](int run) { floor.lineStep(run % 2 ? -1 : 1); });
     }
     floor.destroy();
     Figures small = figuresOf(smallPaints.total);

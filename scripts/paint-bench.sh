@@ -105,7 +105,8 @@ echo "(bench/paint_floor.cpp, in the same process, beside the main window) makes
 echo "paint cannot do without: floor_full_repaint one copy of a ready 1280x1024 picture, then its two"
 echo "bars draw themselves, the bars in the states of each pair in turn (a bar's drawing costs more"
 echo "with a larger thumb); floor_copy_only the copy alone; floor_line_step both bars moved one"
-echo "position (each redraws itself) and one copy of the client area without the bars."
+echo "position (each redraws itself) and one copy of the client area without the bars. Each timed"
+echo "full paint and each line step is followed by one of the floor, so that both meet the same load."
 echo "Breakdown: the paint's own steps (view/paint_steps.h), the bars' own WM_PAINT, and the rest."
 echo
 cat "$out/paint.txt"
