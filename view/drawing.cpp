@@ -2,7 +2,7 @@
 #include "view/drawing.h"
 
 #include "view/digit_stamps.h"
-#include "view/kept_numerals.h"
+#include "view/kept_ink.h"
 
 #include <string.h>
 #if defined(_M_X64) || defined(_M_IX86) || defined(__x86_64__) || defined(__i386__)
@@ -233,7 +233,7 @@ void releasePaintSurface()
     if (kept.surface == NULL)
         return;
     releaseResolution();
-    releaseKeptNumerals();
+    releaseKeptInk();
     releaseDigitStamps();
     SelectObject(kept.surface, kept.previous);
     deleteSurface(kept.surface);

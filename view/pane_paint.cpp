@@ -5,7 +5,7 @@
 #include <string.h>
 
 #include "view/drawing.h"
-#include "view/kept_numerals.h"
+#include "view/kept_ink.h"
 
 namespace {
 
@@ -19,29 +19,42 @@ const char *numeralOf(int index)
 void Pane::paintHeader(HDC surface, int fontFace, int fontSize, const RECT &paneRect, int fitToWidth) const
 {
     RECT band = {paneRect.left, paneRect.top, paneRect.right, paneRect.top + headerHeight};
-    fillSolid(surface, band, GetSysColor(COLOR_BTNFACE));
-    SetTextColor(surface, GetSysColor(COLOR_WINDOWTEXT));
+    COLORREF face = GetSysColor(COLOR_BTNFACE);
+    fillSolid(surface, band, face);
+    COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
+    SetTextColor(surface, ink);
     SetBkMode(surface, TRANSPARENT);
     HFONT font = keptFontFor(surface, index, headerFontUse, headerFontRequest(fontFace, fontSize, fitToWidth));
 
     // The title's indent comes from the surface's own font, measured before the header font.
     SIZE initial = extentOfFF(surface);
     RECT text = {paneRect.left + initial.cx / 2, paneRect.top + initial.cy / 2, paneRect.right, paneRect.bottom};
-    HGDIOBJ previous = SelectObject(surface, font);
 
     // The numeral, a path of up to 259 characters and the end.
-    char title[8 + MAX_PATH];
-    if (strlen(path) != 0) {
-        snprintf(title, sizeof(title), "%s%s", numeralOf(index), path);
-        DrawIconEx(surface, text.left - 2, text.top + (headerHeight / 2 - 16), smallIcon, 16, 16, 0, NULL,
-                   DI_NORMAL);
+    InkKey key = {};
+    bool named = strlen(path) != 0;
+    snprintf(key.text, sizeof(key.text), "%s%s", numeralOf(index), named ? path : "データ未設定");
+    int iconTop = text.top + (headerHeight / 2 - 16);
+    int iconLeft = text.left - 2;
+    if (named)
         text.left += 16 + 3;
-        DrawTextA(surface, title, -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_PATH_ELLIPSIS);
-    } else {
-        snprintf(title, sizeof(title), "%s%s", numeralOf(index), "データ未設定");
-        DrawTextA(surface, title, -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
-    }
+    key.area = band;
+    key.background = face;
+    key.ink = ink;
+    key.fontSerial = keptFontSerial(index, headerFontUse);
+    key.icon = named ? smallIcon : NULL;
+    key.textRect = text;
+    key.format = DT_LEFT | DT_TOP | DT_SINGLELINE | (named ? DT_PATH_ELLIPSIS : DT_END_ELLIPSIS);
+    // What the icon and title leave outside the band, the backgrounds painted next cover.
+    InkSlot slot = index == 0 ? headerInk1 : headerInk2;
+    if (writeKeptInk(surface, slot, key))
+        return;
+    HGDIOBJ previous = SelectObject(surface, font);
+    if (named)
+        DrawIconEx(surface, iconLeft, iconTop, smallIcon, 16, 16, 0, NULL, DI_NORMAL);
+    DrawTextA(surface, key.text, -1, &text, key.format);
     SelectObject(surface, previous);
+    keepInk(surface, slot, key);
 }
 
 void Pane::paintBackground(HDC surface, const RECT &paneRect, int drawBackground) const
@@ -55,11 +68,19 @@ void Pane::paintBackground(HDC surface, const RECT &paneRect, int drawBackground
     SetTextColor(surface, ink);
     HFONT font = keptFontFor(surface, index, numeralFontUse, numeralFontRequest(textArea.bottom - textArea.top));
     // The numeral's glyph covers much of the pane: its pixels are kept rather than drawn each time.
-    NumeralKey key = {below, background, ink, keptFontSerial(index, numeralFontUse)};
-    if (writeKeptNumeral(surface, index, key))
+    InkKey key = {};
+    key.area = below;
+    key.background = background;
+    key.ink = ink;
+    key.fontSerial = keptFontSerial(index, numeralFontUse);
+    key.textRect = below;
+    key.format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    snprintf(key.text, sizeof(key.text), "%s", numeralOf(index));
+    InkSlot slot = index == 0 ? numeralInk1 : numeralInk2;
+    if (writeKeptInk(surface, slot, key))
         return;
     HGDIOBJ previous = SelectObject(surface, font);
-    DrawTextA(surface, numeralOf(index), -1, &below, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawTextA(surface, key.text, -1, &below, key.format);
     SelectObject(surface, previous);
-    keepNumeral(surface, index, key);
+    keepInk(surface, slot, key);
 }

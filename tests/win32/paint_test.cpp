@@ -1,6 +1,9 @@
 // The rest of the picture: headers, numerals, the closing rule; drawing objects; odd options.
 #include "tests/win32/display_harness.h"
 
+#include <functional>
+#include <string.h>
+
 #include "view/drawing.h"
 
 namespace {
@@ -90,6 +93,42 @@ TEST_F(PaintTest, HeadersShowIconAndShortPathOrThatThePaneIsEmpty)
     asEmpty.path = emptyPath;
     drawExpectedHeader(asEnd, asEmpty, 1, 90, title1.c_str());
     EXPECT_NE(mismatches(captureClient(appState.mainWindow), 0, 0, asEnd), 0);
+}
+
+// The headers' pixels are kept between paints: each change of what they show is seen at once.
+TEST_F(PaintTest, TheHeadersFollowTheirFilesColoursAndFontFromPaintToPaint)
+{
+    std::string first = folder.file("first.bin", "abc");
+    std::string second = folder.file("second-and-longer.bin", "abcd");
+    struct Step {
+        const char *what;
+        std::function<void(PaintTest &)> change;
+    };
+    const Step steps[] = {
+        {"both empty", [](PaintTest &) {}},
+        {"pane 1 loaded", [&first](PaintTest &t) { t.loadPath(0, first); }},
+        {"painted again", [](PaintTest &) {}},
+        {"another file", [&second](PaintTest &t) { t.loadPath(0, second); }},
+        {"pane 2 loaded too", [&first](PaintTest &t) { t.loadPath(1, first); }},
+        {"another band colour", [](PaintTest &t) { t.setSysColour(COLOR_BTNFACE, RGB(180, 200, 230)); }},
+        {"another text colour", [](PaintTest &t) { t.setSysColour(COLOR_WINDOWTEXT, RGB(120, 0, 60)); }},
+        {"a narrower window", [](PaintTest &t) { t.setClientSize(300, 400); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(*this);
+        repaint();
+        Capture shot = captureClient(appState.mainWindow);
+        for (int which = 0; which < 2; ++which) {
+            const Pane &pane = appState.panes[which];
+            RECT r = paneRect(which);
+            std::string title = std::string(which == 0 ? "①" : "②") +
+                                (strlen(pane.path) != 0 ? std::string(pane.path) : std::string("データ未設定"));
+            Drawing band(r.right - r.left, pane.headerHeight, GetSysColor(COLOR_BTNFACE));
+            drawExpectedHeader(band, pane, 1, 90, title.c_str());
+            EXPECT_EQ(mismatches(shot, r.left, r.top, band), 0) << "pane " << which + 1;
+        }
+    }
 }
 
 TEST_F(PaintTest, HeaderFontFollowsTheSizeOnlyWhileNotFitting)

@@ -1,23 +1,27 @@
-// The large numeral behind each pane's grid, kept from one paint to the next as the pixels it left.
-#include "view/kept_numerals.h"
+// What the numerals and headers drew over their plain backgrounds, kept from one paint to the
+// next as pixels and written back while what they were drawn from stays the same.
+#include "view/kept_ink.h"
+
+#include <string.h>
 
 #include "view/drawing.h"
 #include "view/ink_runs.h"
 
 namespace {
 
-struct KeptNumeral {
+struct KeptInk {
     bool held = false;
-    NumeralKey key = {};
+    InkKey key = {};
     InkRuns ink;
 };
 
-KeptNumeral keptNumerals[2];
+KeptInk keptInk[inkSlots];
 
-bool sameKey(const NumeralKey &a, const NumeralKey &b)
+bool sameKey(const InkKey &a, const InkKey &b)
 {
     return EqualRect(&a.area, &b.area) && a.background == b.background && a.ink == b.ink &&
-           a.fontSerial == b.fontSerial;
+           a.fontSerial == b.fontSerial && a.icon == b.icon && EqualRect(&a.textRect, &b.textRect) && a.format == b.format &&
+           strcmp(a.text, b.text) == 0;
 }
 
 PixelImage imageOf(const SurfacePixels &pixels)
@@ -34,9 +38,9 @@ uint32_t pixelOf(COLORREF colour)
 
 static_assert(sizeof(DWORD) == sizeof(uint32_t), "the surface's pixels are 32-bit words");
 
-bool writeKeptNumeral(HDC surface, int pane, const NumeralKey &key)
+bool writeKeptInk(HDC surface, InkSlot slot, const InkKey &key)
 {
-    KeptNumeral &kept = keptNumerals[pane == 0 ? 0 : 1];
+    KeptInk &kept = keptInk[slot];
     if (!kept.held || !sameKey(kept.key, key))
         return false;
     SurfacePixels pixels = pixelsOf(surface);
@@ -46,22 +50,21 @@ bool writeKeptNumeral(HDC surface, int pane, const NumeralKey &key)
     return true;
 }
 
-void keepNumeral(HDC surface, int pane, const NumeralKey &key)
+void keepInk(HDC surface, InkSlot slot, const InkKey &key)
 {
-    KeptNumeral &kept = keptNumerals[pane == 0 ? 0 : 1];
+    KeptInk &kept = keptInk[slot];
     kept.held = false;
     SurfacePixels pixels = pixelsOf(surface);
     // Only a plain RGB background is filled as that exact pixel.
     if (pixels.bits == nullptr || (key.background >> 24) != 0)
         return;
-    Rect area = toRect(key.area);
-    kept.held = kept.ink.take(imageOf(pixels), area, pixelOf(key.background));
+    kept.held = kept.ink.take(imageOf(pixels), toRect(key.area), pixelOf(key.background));
     kept.key = key;
 }
 
-void releaseKeptNumerals()
+void releaseKeptInk()
 {
-    for (KeptNumeral &kept : keptNumerals) {
+    for (KeptInk &kept : keptInk) {
         kept.ink.clear();
         kept.held = false;
     }

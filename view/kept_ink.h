@@ -1,0 +1,33 @@
+// What the numerals and headers drew over their plain backgrounds, kept from one paint to the
+// next as pixels and written back while what they were drawn from stays the same.
+#ifndef PELMORA_VIEW_KEPT_INK_H
+#define PELMORA_VIEW_KEPT_INK_H
+
+#include <windows.h>
+
+enum InkSlot : int { numeralInk1, numeralInk2, headerInk1, headerInk2, inkSlots };
+
+// Everything the pixels follow: the area filled with the background and drawn over, the colours,
+// the font, and for a header its icon, its text and where that goes. Fields a drawing does not
+// use stay zero.
+struct InkKey {
+    RECT area;
+    COLORREF background;
+    COLORREF ink;
+    int fontSerial;
+    HICON icon;
+    RECT textRect;
+    UINT format;  // of DrawTextA
+    char text[8 + MAX_PATH];
+};
+
+// Writes the slot's kept pixels into the area just filled with the background, when they were
+// kept for this key on this surface: true when it did. Drawing again on the plain background
+// would draw those same pixels: text and icon output are the same each time.
+bool writeKeptInk(HDC surface, InkSlot slot, const InkKey &key);
+// Keeps what the drawing just made over the plain background left in the area.
+void keepInk(HDC surface, InkSlot slot, const InkKey &key);
+// With the paint surface, and when the window goes.
+void releaseKeptInk();
+
+#endif
