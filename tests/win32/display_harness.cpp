@@ -320,3 +320,15 @@ void DisplayFixture::pointAtPane(int which)
     int d = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
     SetCursorPos(window.left + (pane.left + pane.right) / 2, window.top + d + (pane.top + pane.bottom) / 2);
 }
+
+void drawExpectedNumeral(HDC surface, int which, RECT below, int textAreaHeight)
+{
+    HFONT font = CreateFontA(textAreaHeight / 3, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_DONTCARE, "ＭＳ ゴシック");
+    HGDIOBJ previous = SelectObject(surface, font);
+    SetTextColor(surface, GetSysColor(COLOR_BTNFACE));
+    SetBkMode(surface, TRANSPARENT);
+    DrawTextA(surface, which == 0 ? "①" : "②", -1, &below, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(surface, previous);
+    DeleteObject(font);
+}

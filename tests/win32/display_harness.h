@@ -97,6 +97,10 @@ struct DisplayFixture : AppFixture {
     void scrollBothDown();
 };
 
+// Draws pane which's numeral (0 or 1) as the display does, centred in `below` of a text area
+// `textAreaHeight` high, onto a surface that holds the window colour.
+void drawExpectedNumeral(HDC surface, int which, RECT below, int textAreaHeight);
+
 // Byte k of a test file: a pattern whose neighbours differ.
 std::string patternBytes(size_t count, int seed);
 

@@ -333,15 +333,7 @@ TEST_F(GridTest, OverTheNumeralTheTextAreaIsWhatACellByCellDrawingOverItShows)
             Drawing expected(area.right - area.left, area.bottom - area.top, GetSysColor(COLOR_WINDOW));
             RECT below = {r.left - area.left, r.top + pane.headerHeight - area.top, r.right - area.left,
                           r.bottom - area.top};
-            HFONT font = CreateFontA((area.bottom - area.top) / 3, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                     FIXED_PITCH | FF_DONTCARE, "ＭＳ ゴシック");
-            HGDIOBJ previous = SelectObject(expected.surface, font);
-            SetTextColor(expected.surface, GetSysColor(COLOR_BTNFACE));
-            SetBkMode(expected.surface, TRANSPARENT);
-            DrawTextA(expected.surface, which == 0 ? "①" : "②", -1, &below, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-            SelectObject(expected.surface, previous);
-            DeleteObject(font);
+            drawExpectedNumeral(expected.surface, which, below, area.bottom - area.top);
             drawCellByCell(expected, pane, gridOf(which), firstRow(which));
             EXPECT_EQ(mismatches(shot, area.left, area.top, expected, expected.width, expected.height - 1), 0);
         }

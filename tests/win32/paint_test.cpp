@@ -190,15 +190,7 @@ int numeralMismatches(const Capture &shot, int which, RECT r)
     const Pane &pane = appState.panes[which];
     RECT below = {0, 0, r.right - r.left, r.bottom - r.top - pane.headerHeight};
     Drawing expected(below.right, below.bottom, GetSysColor(COLOR_WINDOW));
-    HFONT font = CreateFontA((pane.textArea.bottom - pane.textArea.top) / 3, 0, 0, 0, 0, FALSE, FALSE, FALSE,
-                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             FIXED_PITCH | FF_DONTCARE, "ＭＳ ゴシック");
-    HGDIOBJ previous = SelectObject(expected.surface, font);
-    SetTextColor(expected.surface, GetSysColor(COLOR_BTNFACE));
-    SetBkMode(expected.surface, TRANSPARENT);
-    DrawTextA(expected.surface, which == 0 ? "①" : "②", -1, &below, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(expected.surface, previous);
-    DeleteObject(font);
+    drawExpectedNumeral(expected.surface, which, below, pane.textArea.bottom - pane.textArea.top);
     return mismatches(shot, r.left, r.top + pane.headerHeight, expected, pane.textArea.right - pane.textArea.left,
                       below.bottom);
 }
