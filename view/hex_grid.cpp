@@ -109,9 +109,9 @@ bool stampRow(HDC surface, const unsigned char *bytes, int cells, int x, int y, 
 }
 
 // A whole row: the boxes of the compared bytes first, each filled as an opaque text output fills
-// the box behind its two digits, then the digits of every cell in view with one text call per
-// piece of the row, each digit placed by its advance so that it lands where a text output of
-// its own cell would put it.
+// the box behind its two digits, then the digits of every cell in view, from stamps where they
+// fit, else with one text call per piece of the row, each digit placed by its advance so that it
+// lands where a text output of its own cell would put it.
 void paintWholeRow(HDC surface, const Pane &pane, int64_t &i, int bytesPerRow, int x, int y, int pitch,
                    const DigitMetrics &digits, DigitStamper &stamper, COLORREF diffColour, COLORREF sameColour,
                    COLORREF &boxColour)
