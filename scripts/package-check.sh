@@ -52,21 +52,10 @@ head -c 4096 /dev/zero > "$work/first file.bin"
 { head -c 2000 /dev/zero; printf 'Pelmora'; head -c 2089 /dev/zero; } > "$work/second file.bin"
 windows_path() { local p="${1//\//\\}"; echo "Z:$p"; }
 
-source scripts/xvfb.sh
-cleanup() {
-  timeout 20 wineserver -k >/dev/null 2>&1 || true
-  stop_private_display
-}
-trap cleanup EXIT
-start_private_display || exit 1
-source scripts/fresh-prefix.sh
-fresh_prefix "$work/prefix" || exit 1
+source scripts/wine-session.sh
+start_wine_session "$work/prefix" || exit 1
 settings="$WINEPREFIX/drive_c/windows/system32/Pelmora.ini"
 [ ! -e "$settings" ] || fail "the fresh prefix already holds $settings"
-# Wine's background services start first, with their output away from this script's pipes,
-# which they would otherwise hold open.
-wineserver -p 60 </dev/null >/dev/null 2>&1
-timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1
 
 PELMORA_WINE_TIMEOUT=150 bash scripts/wine-run "$root/$runner" "$(windows_path "$program")" \
   "$(windows_path "$work/first file.bin")" "$(windows_path "$work/second file.bin")" \
