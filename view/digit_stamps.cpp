@@ -62,6 +62,7 @@ void DigitStamper::begin(HDC paintSurface, HFONT gridFont, int serial, const WOR
     glyphs = digitGlyphs;
     text = GetTextColor(paintSurface);
     pixels = pixelsOf(paintSurface);
+    target = pixels;
     if (pixels.bits == nullptr || widestAdvance <= 0 || boxHeight <= 0)
         return;
     // Room for any glyph reaching a box's height past its cell on each side.
@@ -126,8 +127,8 @@ bool DigitStamper::stamp(int digit, int x, int y)
 {
     if (!usable || !stampable[digit])
         return false;
-    Rect block = moved(reach[digit], x, y);
-    PixelImage image = imageOf(pixels.bits, pixels.width, pixels.height);
+    Rect block = moved(reach[digit], x - targetLeft, y - targetTop);
+    PixelImage image = imageOf(target.bits, target.width, target.height);
     uint32_t background = 0;
     if (!isPlainBlock(image, block, &background))
         return false;
@@ -171,6 +172,13 @@ bool DigitStamper::stamp(int digit, int x, int y)
     }
     copyBlockIn(image, block.left, block.top, w, h, found->pixels);
     return true;
+}
+
+void DigitStamper::drawOn(const SurfacePixels &band, int left, int top)
+{
+    target = band;
+    targetLeft = left;
+    targetTop = top;
 }
 
 void DigitStamper::end()

@@ -19,6 +19,11 @@ struct DigitStamper {
     const WORD *glyphs = nullptr;
     SurfacePixels pixels = {};
     bool usable = false;
+    // Where stamps are written: the surface's pixels, or a band of rows composed apart whose top
+    // left pixel stands at (targetLeft, targetTop) of the picture.
+    SurfacePixels target = {};
+    int targetLeft = 0;
+    int targetTop = 0;
     // The pixels each digit's glyph can touch, around its origin (the top left of its cell), and
     // whether that was found; the least left edge of them all.
     Rect reach[16] = {};
@@ -47,6 +52,9 @@ struct DigitStamper {
     // false, with nothing drawn, where that background is not one plain colour all over the
     // digit's reach, or no stamp can be had for it.
     bool stamp(int digit, int x, int y);
+    // Stamps from now on go into the band; (x, y) stay positions in the picture, and a digit
+    // whose reach leaves the band is not stamped.
+    void drawOn(const SurfacePixels &band, int left, int top);
     void end();
 
     bool makeScratch();
