@@ -7,6 +7,8 @@
 
 #include "view/pane_scroll_bar.h"
 
+struct BandedBody;
+
 // The one shared empty text that a pane without content holds as its path.
 extern const char emptyPath[];
 
@@ -41,6 +43,13 @@ struct Pane {
     void paintBackground(HDC surface, const RECT &paneRect, int drawBackground) const;
     void paintHexGrid(HDC surface, int fontFace, int fontSize, int bytesPerRow, int rowGap, const RECT &paneRect,
                       COLORREF diffColour, COLORREF sameColour, int fitToWidth) const;
+    // Whether this paint can compose the part below the header a band at a time (what the
+    // background and the grid would draw, from one pass over the picture), and what from; then
+    // that part itself, once the bars are ranged, in place of paintBackground and paintHexGrid.
+    bool planBandedBody(HDC surface, int fontFace, int fontSize, int bytesPerRow, int rowGap, const RECT &paneRect,
+                        COLORREF diffColour, COLORREF sameColour, int fitToWidth, int drawBackground,
+                        BandedBody &body) const;
+    void paintBandedBody(HDC surface, const BandedBody &body) const;
 };
 
 // A new owned date-time text of a file time in local time.

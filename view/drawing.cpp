@@ -1,6 +1,7 @@
 // Drawing helpers: font creation, solid fills, and the count of drawing objects alive.
 #include "view/drawing.h"
 
+#include "view/banded_body.h"
 #include "view/digit_stamps.h"
 #include "view/kept_ink.h"
 
@@ -235,6 +236,7 @@ void releasePaintSurface()
     releaseResolution();
     releaseKeptInk();
     releaseDigitStamps();
+    releaseBandedBodies();
     SelectObject(kept.surface, kept.previous);
     deleteSurface(kept.surface);
     deleteDrawingObject(kept.image);

@@ -50,6 +50,12 @@ bool writeKeptInk(HDC surface, InkSlot slot, const InkKey &key)
     return true;
 }
 
+const InkRuns *keptInkRuns(InkSlot slot, const InkKey &key)
+{
+    const KeptInk &kept = keptInk[slot];
+    return kept.held && sameKey(kept.key, key) ? &kept.ink : nullptr;
+}
+
 void keepInk(HDC surface, InkSlot slot, const InkKey &key)
 {
     KeptInk &kept = keptInk[slot];

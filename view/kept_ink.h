@@ -25,6 +25,12 @@ struct InkKey {
 // kept for this key on this surface: true when it did. Drawing again on the plain background
 // would draw those same pixels: text and icon output are the same each time.
 bool writeKeptInk(HDC surface, InkSlot slot, const InkKey &key);
+// The slot's kept runs when they were kept for this key, else null: for a picture composed a
+// band of rows at a time, which writes them into each band itself.
+struct InkRuns;
+const InkRuns *keptInkRuns(InkSlot slot, const InkKey &key);
+// The numeral's key in a pane, once the numeral's font is kept for this paint.
+InkKey numeralInkKey(int pane, const RECT &below, COLORREF background, COLORREF ink);
 // Keeps what the drawing just made over the plain background left in the area.
 void keepInk(HDC surface, InkSlot slot, const InkKey &key);
 // With the paint surface, and when the window goes.

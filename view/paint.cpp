@@ -1,6 +1,7 @@
 // The paint of the main window: both panes composed off screen and shown with one copy.
 #include "app/app_state.h"
 
+#include "view/banded_body.h"
 #include "view/drawing.h"
 #include "view/paint_memory.h"
 #include "view/paint_steps.h"
@@ -29,7 +30,15 @@ void AppState::paint()
     for (int i = 0; i < 2; ++i)
         panes[i].paintHeader(surface, fontFace, fontSize, rects[i], fitToWidth);
     clock.mark(paintStepHeaders);
+    // Each pane's background and grid come from one pass over its part of the picture where both
+    // panes allow it; else the background now and the grid once the bars are ranged.
+    BandedBody bodies[2];
+    bool banded = true;
     for (int i = 0; i < 2; ++i)
+        banded = panes[i].planBandedBody(surface, fontFace, fontSize, bytesPerRow, rowGap, rects[i], diffColour,
+                                         sameColour, fitToWidth, drawBackground, bodies[i]) &&
+                 banded;
+    for (int i = 0; i < 2 && !banded; ++i)
         panes[i].paintBackground(surface, rects[i], drawBackground);
     clock.mark(paintStepBackgrounds);
 
@@ -45,9 +54,13 @@ void AppState::paint()
     copyLeadingScroll(SIF_RANGE | SIF_PAGE | SIF_POS);
     clock.mark(paintStepBars);
 
-    for (int i = 0; i < 2; ++i)
-        panes[i].paintHexGrid(surface, fontFace, fontSize, bytesPerRow, rowGap, rects[i], diffColour, sameColour,
-                              fitToWidth);
+    for (int i = 0; i < 2; ++i) {
+        if (banded)
+            panes[i].paintBandedBody(surface, bodies[i]);
+        else
+            panes[i].paintHexGrid(surface, fontFace, fontSize, bytesPerRow, rowGap, rects[i], diffColour, sameColour,
+                                  fitToWidth);
+    }
     paintMemory.remember(layout, fontSize, fitToWidth, toRect(clientRect));
     clock.mark(paintStepGrids);
 

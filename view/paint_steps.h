@@ -8,9 +8,9 @@ enum PaintStep : int {
     paintStepBegin,        // BeginPaint and the off-screen surface
     paintStepMeasure,      // fonts and measuring both panes
     paintStepHeaders,
-    paintStepBackgrounds,
+    paintStepBackgrounds,  // or, where the bodies are composed in bands, their planning
     paintStepBars,         // choosing, ranging and copying the scroll bars
-    paintStepGrids,
+    paintStepGrids,        // or the banded bodies, backgrounds included
     paintStepCopy,         // the copy to the window, releasing, EndPaint
     paintStepCount
 };

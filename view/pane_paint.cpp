@@ -16,6 +16,19 @@ const char *numeralOf(int index)
 
 }  // namespace
 
+InkKey numeralInkKey(int pane, const RECT &below, COLORREF background, COLORREF ink)
+{
+    InkKey key = {};
+    key.area = below;
+    key.background = background;
+    key.ink = ink;
+    key.fontSerial = keptFontSerial(pane, numeralFontUse);
+    key.textRect = below;
+    key.format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    snprintf(key.text, sizeof(key.text), "%s", numeralOf(pane));
+    return key;
+}
+
 void Pane::paintHeader(HDC surface, int fontFace, int fontSize, const RECT &paneRect, int fitToWidth) const
 {
     RECT band = {paneRect.left, paneRect.top, paneRect.right, paneRect.top + headerHeight};
@@ -68,14 +81,7 @@ void Pane::paintBackground(HDC surface, const RECT &paneRect, int drawBackground
     SetTextColor(surface, ink);
     HFONT font = keptFontFor(surface, index, numeralFontUse, numeralFontRequest(textArea.bottom - textArea.top));
     // The numeral's glyph covers much of the pane: its pixels are kept rather than drawn each time.
-    InkKey key = {};
-    key.area = below;
-    key.background = background;
-    key.ink = ink;
-    key.fontSerial = keptFontSerial(index, numeralFontUse);
-    key.textRect = below;
-    key.format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-    snprintf(key.text, sizeof(key.text), "%s", numeralOf(index));
+    InkKey key = numeralInkKey(index, below, background, ink);
     InkSlot slot = index == 0 ? numeralInk1 : numeralInk2;
     if (writeKeptInk(surface, slot, key))
         return;

@@ -340,4 +340,55 @@ TEST_F(GridTest, OverTheNumeralTheTextAreaIsWhatACellByCellDrawingOverItShows)
     }
 }
 
+// A cell that starts just left of the text area's edge is drawn whole, under the bar and, in a
+// large font, on into the next pane's margin, where the next pane's background does not cover it.
+TEST_F(GridTest, ALastCellWiderThanTheBarReachesIntoTheNextPanesMargin)
+{
+    appState.drawBackground = 0;
+    appState.fitToWidth = 0;
+    appState.fontSize = 360;
+    std::string a = patternBytes(64, 7);
+    std::string b = a;
+    b[2] = static_cast<char>(b[2] ^ 0x5A);
+    loadPane(0, "a.bin", a);
+    loadPane(1, "b.bin", b);
+    setClientSize(800, 400);
+    repaint();
+    Grid g = gridOf(0);
+    int bar = paneRect(0).right - appState.panes[0].textArea.right;
+    ASSERT_GT(g.cx, bar + 4) << "the font is too small for a cell to pass the bar";
+    // The third cell starts one pixel left of the text area's edge; the fourth is not drawn.
+    int left = g.cx / 2 + 2 * g.pitch;
+    int paneWidth = left + bar + 1;
+    setClientSize(2 * paneWidth, 400);
+    repaint();
+    ASSERT_EQ(paneRect(0).right, paneWidth);
+    ASSERT_EQ(appState.panes[0].textArea.right, left + 1);
+    g = gridOf(0);
+    ASSERT_EQ(g.x0 + 2 * g.pitch, left);
+    Capture shot = captureClient(appState.mainWindow);
+
+    // The part of the cell past pane 1's right edge, short of pane 2's first cell.
+    int width = left + g.cx - paneWidth;
+    int margin = gridOf(1).x0 - paneWidth - 2;
+    if (width > margin)
+        width = margin;
+    ASSERT_GT(width, 0);
+    Drawing part(width, g.cy, appState.diffColour);
+    HFONT font = createPointFont(part.surface, g.face, g.height, g.exact, 0);
+    HGDIOBJ previous = SelectObject(part.surface, font);
+    SetTextColor(part.surface, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkMode(part.surface, TRANSPARENT);
+    char digits[4];
+    snprintf(digits, sizeof(digits), "%02X", static_cast<unsigned char>(a[2]));
+    RECT cell = {left - paneWidth, 0, left - paneWidth + g.cx, g.cy};
+    DrawTextA(part.surface, digits, 2, &cell, DT_NOCLIP);
+    SelectObject(part.surface, previous);
+    deleteDrawingObject(font);
+    EXPECT_EQ(mismatches(shot, paneWidth, g.y0, part), 0);
+    EXPECT_EQ(shot.countOther(RECT{paneWidth, g.y0, paneWidth + width, g.y0 + g.cy}, GetSysColor(COLOR_WINDOW)),
+              width * g.cy)
+        << "the box shows in the next pane";
+}
+
 }  // namespace
