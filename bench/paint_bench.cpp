@@ -124,6 +124,9 @@ bool paintRan()
 }
 
 std::atomic<int> unpaintedRuns{0};
+// Timed runs whose paint composed the panes in bands, of all timed runs that painted.
+int bandedRuns = 0;
+int paintedRuns = 0;
 
 // Times one call into the series (kept unless it is a warm-up); paints tells whether the call
 // must have painted the window.
@@ -141,6 +144,10 @@ void timeRun(Series &series, bool keep, bool paints, Action action)
         ++unpaintedRuns;
     if (!keep)
         return;
+    if (paints) {
+        ++paintedRuns;
+        bandedRuns += stepRecord.bandedPaints > 0 ? 1 : 0;
+    }
     series.total.push_back(took);
     double inside = 0;
     for (int step = 0; step < paintStepCount; ++step) {
@@ -431,6 +438,7 @@ int main(int argc, char **argv)
     printFigures("bar_redraw", "big", figuresOf(barTimes.total));
 
     printf("unpainted_runs=%d\n", unpaintedRuns.load());
+    printf("banded_runs=%d of %d\n", bandedRuns, paintedRuns);
     printf("\n");
     printBreakdown("paint_small", smallPaints);
     printBreakdown("paint_big", bigPaints);

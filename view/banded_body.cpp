@@ -39,9 +39,9 @@ bool plainColour(COLORREF colour)
 }
 
 // Whether a row's drawing stays inside its band: every digit's reach, and the boxes, lie within
-// one row's height below the row's top and above the pane's bottom, and nothing drawn in the row's last cell in view passes
-// the pane's right edge, where the next pane's band would cover it (past the picture's edge is
-// cut off either way).
+// one row's height below the row's top and above the pane's bottom, and nothing drawn in the
+// row's last cell in view passes the pane's right edge, where the next pane's band would cover
+// it (past the picture's edge is cut off either way).
 bool rowsStayInTheirBands(const Pane &pane, const BandedBody &body, const DigitStamper &stamper, int pictureWidth)
 {
     int rowHeight = body.grid.rowHeight;
@@ -140,8 +140,7 @@ bool Pane::planBandedBody(HDC surface, int fontFace, int fontSize, int bytesPerR
     if (!fits)
         return false;
     size_t bandPixels = static_cast<size_t>(below.right - below.left) * static_cast<size_t>(body.grid.rowHeight);
-    body.ready = reserveBand(bandPixels);
-    return body.ready;
+    return reserveBand(bandPixels);
 }
 
 void Pane::paintBandedBody(HDC surface, const BandedBody &body) const

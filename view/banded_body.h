@@ -17,7 +17,6 @@ struct InkRuns;
 // the very pixels that the background and the grid drawn one after the other would, and what it
 // is composed from.
 struct BandedBody {
-    bool ready;
     RECT paneRect;
     COLORREF background;
     const InkRuns *ink;  // the numeral's kept pixels, or null without the numeral

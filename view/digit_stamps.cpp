@@ -128,10 +128,31 @@ bool DigitStamper::stamp(int digit, int x, int y)
     if (!usable || !stampable[digit])
         return false;
     Rect block = moved(reach[digit], x - targetLeft, y - targetTop);
-    PixelImage image = imageOf(target.bits, target.width, target.height);
     uint32_t background = 0;
-    if (!isPlainBlock(image, block, &background))
+    if (!isPlainBlock(imageOf(target.bits, target.width, target.height), block, &background))
         return false;
+    return place(digit, block, background);
+}
+
+bool DigitStamper::stampOver(int digit, int x, int y, const Rect &box, uint32_t colour)
+{
+    if (!usable || !stampable[digit])
+        return false;
+    Rect r = moved(reach[digit], x, y);
+    if (r.left < box.left || r.top < box.top || r.right > box.right || r.bottom > box.bottom)
+        return stamp(digit, x, y);
+    Rect block = moved(r, -targetLeft, -targetTop);
+    if (target.bits == nullptr || block.left < 0 || block.top < 0 || block.right > target.width ||
+        block.bottom > target.height || block.left >= block.right || block.top >= block.bottom)
+        return false;
+    return place(digit, block, colour);
+}
+
+// Copies the digit's stamp on that background into the target's block, making the stamp first
+// where it is new.
+bool DigitStamper::place(int digit, const Rect &block, uint32_t background)
+{
+    PixelImage image = imageOf(target.bits, target.width, target.height);
     const DigitStamp *found = nullptr;
     const DigitStamp **seen = recent[digit];
     for (int k = 0; k < recentCount && seen[k] != nullptr && found == nullptr; ++k)

@@ -4,6 +4,7 @@
 #define PELMORA_VIEW_DIGIT_STAMPS_H
 
 #include <windows.h>
+#include <stdint.h>
 
 #include "view/drawing.h"
 
@@ -52,11 +53,15 @@ struct DigitStamper {
     // false, with nothing drawn, where that background is not one plain colour all over the
     // digit's reach, or no stamp can be had for it.
     bool stamp(int digit, int x, int y);
+    // The same where the caller has just filled `box` (in the picture) with `colour` and nothing
+    // has been drawn over it since: a reach inside it needs no reading of its background.
+    bool stampOver(int digit, int x, int y, const Rect &box, uint32_t colour);
     // Stamps from now on go into the band; (x, y) stay positions in the picture, and a digit
     // whose reach leaves the band is not stamped.
     void drawOn(const SurfacePixels &band, int left, int top);
     void end();
 
+    bool place(int digit, const Rect &block, uint32_t background);
     bool makeScratch();
     void drawInScratch(int digit, DWORD background, COLORREF colour);
 };

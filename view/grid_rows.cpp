@@ -8,7 +8,7 @@ const char hexDigits[] = "0123456789ABCDEF";
 // Stamps the row's digits where they fit and gathers the others: false, with nothing drawn,
 // where two digits would touch the same pixel.
 bool stampRow(const unsigned char *bytes, int cells, int x, int y, int pitch, const DigitMetrics &digits,
-              DigitStamper &stamper, RowRest &rest)
+              DigitStamper &stamper, const bool boxed[], const uint32_t boxPixel[], RowRest &rest)
 {
     unsigned char digit[2 * cellsPerCall] = {};
     int at[2 * cellsPerCall] = {};
@@ -24,8 +24,16 @@ bool stampRow(const unsigned char *bytes, int cells, int x, int y, int pitch, co
         return false;
     rest.count = 0;
     for (int j = 0; j < count; ++j) {
-        if (stamper.stamp(digit[j], at[j], y))
+        int k = j / 2;
+        int left = at[2 * k];
+        int right = left + digits.advance[digit[2 * k]] + digits.advance[digit[2 * k + 1]];
+        // A box wider than the pitch was partly covered by the next cell's box.
+        if (boxed[k] && right <= left + pitch) {
+            if (stamper.stampOver(digit[j], at[j], y, Rect{left, y, right, y + digits.boxHeight}, boxPixel[k]))
+                continue;
+        } else if (stamper.stamp(digit[j], at[j], y)) {
             continue;
+        }
         rest.glyphs[rest.count] = digits.glyph[digit[j]];
         rest.left[rest.count++] = at[j];
     }
@@ -64,6 +72,9 @@ void composeWholeRow(HDC surface, const Pane &pane, int64_t &i, int bytesPerRow,
     rest.y = y;
     rest.stamped = false;
     rest.count = 0;
+    // The boxes just written, which the stamps over them need not read back.
+    bool boxed[cellsPerCall] = {};
+    uint32_t boxPixel[cellsPerCall];
     for (int k = 0; k < bytesPerRow && i < count; ++k, ++i) {
         int left = x + k * pitch;
         if (left >= pane.textArea.right)
@@ -76,8 +87,15 @@ void composeWholeRow(HDC surface, const Pane &pane, int64_t &i, int bytesPerRow,
         unsigned char byte = pane.data[i];
         int right = left + digits.advance[byte >> 4] + digits.advance[byte & 15];
         RECT box = {left - target.left, y - target.top, right - target.left, y + digits.boxHeight - target.top};
-        if (fillPixels(target.pixels, box, colour))
+        // A band's pixels can always be written (its plan saw to that): the text call below
+        // would land in the picture under the band's later copy.
+        if (fillPixels(target.pixels, box, colour)) {
+            if (k < cellsPerCall) {
+                boxed[k] = true;
+                boxPixel[k] = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+            }
             continue;
+        }
         OffsetRect(&box, target.left, target.top);
         if (colour != boxColour) {
             boxColour = colour;
@@ -87,7 +105,8 @@ void composeWholeRow(HDC surface, const Pane &pane, int64_t &i, int bytesPerRow,
     }
     if (digits.byGlyph && stamper.usable && rest.shown <= cellsPerCall) {
         stamper.drawOn(target.pixels, target.left, target.top);
-        rest.stamped = stampRow(pane.data + rest.first, rest.shown, x, y, pitch, digits, stamper, rest);
+        rest.stamped =
+            stampRow(pane.data + rest.first, rest.shown, x, y, pitch, digits, stamper, boxed, boxPixel, rest);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+struct InkRuns;
+
 enum InkSlot : int { numeralInk1, numeralInk2, headerInk1, headerInk2, inkSlots };
 
 // Everything the pixels follow: the area filled with the background and drawn over, the colours,
@@ -27,9 +29,9 @@ struct InkKey {
 bool writeKeptInk(HDC surface, InkSlot slot, const InkKey &key);
 // The slot's kept runs when they were kept for this key, else null: for a picture composed a
 // band of rows at a time, which writes them into each band itself.
-struct InkRuns;
 const InkRuns *keptInkRuns(InkSlot slot, const InkKey &key);
-// The numeral's key in a pane, once the numeral's font is kept for this paint.
+// The numeral's key in a pane, once the numeral's font is kept for this paint (made where the
+// numeral is drawn).
 InkKey numeralInkKey(int pane, const RECT &below, COLORREF background, COLORREF ink);
 // Keeps what the drawing just made over the plain background left in the area.
 void keepInk(HDC surface, InkSlot slot, const InkKey &key);

@@ -34,10 +34,11 @@ void AppState::paint()
     // panes allow it; else the background now and the grid once the bars are ranged.
     BandedBody bodies[2];
     bool banded = true;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2 && banded; ++i)
         banded = panes[i].planBandedBody(surface, fontFace, fontSize, bytesPerRow, rowGap, rects[i], diffColour,
-                                         sameColour, fitToWidth, drawBackground, bodies[i]) &&
-                 banded;
+                                         sameColour, fitToWidth, drawBackground, bodies[i]);
+    if (paintStepTimes != nullptr && banded)
+        ++paintStepTimes->bandedPaints;
     for (int i = 0; i < 2 && !banded; ++i)
         panes[i].paintBackground(surface, rects[i], drawBackground);
     clock.mark(paintStepBackgrounds);

@@ -18,6 +18,8 @@ enum PaintStep : int {
 // Performance-counter ticks of each step of the latest paint.
 struct PaintStepTimes {
     LONGLONG ticks[paintStepCount];
+    // Paints whose panes were composed in bands.
+    int bandedPaints;
 };
 
 // Null unless a benchmark points it at its record.
