@@ -447,6 +447,11 @@ int main(int argc, char **argv)
     printf("\n");
     printf("paint 1 GiB / paint 1 KiB = %.3f / %.3f ms = %.3f  (target <= %.1f)  %s\n", big.median, small.median,
            big.median / small.median, sizeRatioTarget, verdict(big.median / small.median <= sizeRatioTarget));
+    // The pairs are timed one after the other: where the machine's load moves between them, each
+    // against the floor timed beside it tells more of the size than the two medians do.
+    printf("  the same, each against its own floor = %.3f / %.3f = %.3f  (for information)\n",
+           big.median / fullFloorBig.median, small.median / fullFloorSmall.median,
+           (big.median / fullFloorBig.median) / (small.median / fullFloorSmall.median));
     printTarget("paint 1 KiB", small.median, fullFloorSmall.median);
     printTarget("paint 1 GiB", big.median, fullFloorBig.median);
     printTarget("line-down scroll 1 GiB", scroll.median, stepFloor.median);
