@@ -395,7 +395,6 @@ int main(int argc, char **argv)
         scrolledRight = scrolledRight && moved1 == steps && moved2 == steps &&
                         appState.panes[0].scroll.firstVisibleRow(appState.panes[0].visibleRows) == steps;
     }
-    floor.destroy();
     Figures small = figuresOf(smallPaints.total);
     Figures big = figuresOf(bigPaints.total);
     Figures scroll = figuresOf(scrollTimes.total);
@@ -420,9 +419,19 @@ int main(int argc, char **argv)
         info.nPos = info.nMax;
         SetScrollInfo(bar, SB_CTL, &info, TRUE);
     }
+    // Each followed by one of the floor, its bars now in these states as well.
     Series endPaints;
-    timeRuns(endPaints, endRuns, true, requestedPaint);
+    std::vector<double> floorEnd;
+    floor.takeBarStates(bars);
+    for (int run = 0; run < warmUps + endRuns; ++run) {
+        timeRun(endPaints, run >= warmUps, true, requestedPaint);
+        double took = timeFloorCall([&floor] { floor.fullRepaint(); });
+        if (run >= warmUps)
+            floorEnd.push_back(took);
+    }
+    floor.destroy();
     Figures end = figuresOf(endPaints.total);
+    Figures endFloor = figuresOf(floorEnd);
     printFigures("paint", "big_end", end);
     int lastRow = appState.panes[0].scroll.firstVisibleRow(appState.panes[0].visibleRows) +
                   appState.panes[0].visibleRows - 1;
@@ -457,6 +466,9 @@ int main(int argc, char **argv)
     printTarget("line-down scroll 1 GiB", scroll.median, stepFloor.median);
     printf("sanity: paint 1 GiB at the last rows median = %.3f ms, %.2f x the top  (expected close to 1)\n",
            end.median, end.median / big.median);
+    printf("  the same, each against its own floor = %.3f / %.3f = %.2f  (for information; floor %.3f ms)\n",
+           end.median / endFloor.median, big.median / fullFloorBig.median,
+           (end.median / endFloor.median) / (big.median / fullFloorBig.median), endFloor.median);
     fflush(stdout);
     return finish(unpaintedRuns == 0 && scrolledRight ? 0 : 1);
 }
