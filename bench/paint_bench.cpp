@@ -19,15 +19,16 @@ namespace {
 
 const int clientWidth = 1280;
 const int clientHeight = 1024;
-// The machine's load drifts during a run: the two pairs take turns, so that drift reaches both alike.
-const int rounds = 4;
+// The machine's load drifts during a run: the two pairs take turns, in short rounds, so that
+// drift reaches both alike.
+const int rounds = 8;
 const int warmUps = 3;
-const int paintRunsPerRound = 40;
-const int invalidateRunsPerRound = 15;
+const int paintRunsPerRound = 20;
+const int invalidateRunsPerRound = 8;
 const int endRuns = 100;
-const int scrollStepsPerRound = 75;
+const int scrollStepsPerRound = 38;
 const int barRedraws = 60;
-const int floorRunsPerRound = 30;
+const int floorRunsPerRound = 15;
 const double frameBudgetMs = 16.0;
 // A paint draws only the rows in view, so the file's size must not show in its cost.
 const double sizeRatioTarget = 1.1;
