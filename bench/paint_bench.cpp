@@ -228,6 +228,21 @@ bool loadPair(const char *first, const char *second)
     return true;
 }
 
+// Full paints of the main window, each followed by one of the floor with its bars in the main
+// bars' present states, so that both meet the same moments of a machine whose speed changes from
+// one second to the next.
+void timePaintsBesideFloor(Series &paints, std::vector<double> &floorMs, int runs, PaintFloor &floor,
+                           HWND bars[2])
+{
+    floor.takeBarStates(bars);
+    for (int run = 0; run < warmUps + runs; ++run) {
+        timeRun(paints, run >= warmUps, true, requestedPaint);
+        double took = timeFloorCall([&floor] { floor.fullRepaint(); });
+        if (run >= warmUps)
+            floorMs.push_back(took);
+    }
+}
+
 // Sizes the window so that its client area is exactly the wanted one: the menu bar may wrap or
 // the frame differ from what AdjustWindowRectEx assumes, so the result is measured and corrected.
 bool sizeClient()
@@ -356,15 +371,7 @@ int main(int argc, char **argv)
                                     Series &paints, Series &invalidated, std::vector<double> &floorFull) {
         if (!loadPair(first, second))
             return false;
-        floor.takeBarStates(bars);
-        // Each paint is followed by one of the floor, so that both meet the same moments of a
-        // machine whose speed changes from one second to the next.
-        for (int run = 0; run < warmUps + paintRunsPerRound; ++run) {
-            timeRun(paints, run >= warmUps, true, requestedPaint);
-            double took = timeFloorCall([&floor] { floor.fullRepaint(); });
-            if (run >= warmUps)
-                floorFull.push_back(took);
-        }
+        timePaintsBesideFloor(paints, floorFull, paintRunsPerRound, floor, bars);
         timeRuns(invalidated, invalidateRunsPerRound, true, invalidatedPaint);
         if (round == 0)
             printf("%s pair rows_in_view pane1=%d pane2=%d bytes=%u diffs=%u\n", name, appState.panes[0].visibleRows,
@@ -420,16 +427,9 @@ int main(int argc, char **argv)
         info.nPos = info.nMax;
         SetScrollInfo(bar, SB_CTL, &info, TRUE);
     }
-    // Each followed by one of the floor, its bars now in these states as well.
     Series endPaints;
     std::vector<double> floorEnd;
-    floor.takeBarStates(bars);
-    for (int run = 0; run < warmUps + endRuns; ++run) {
-        timeRun(endPaints, run >= warmUps, true, requestedPaint);
-        double took = timeFloorCall([&floor] { floor.fullRepaint(); });
-        if (run >= warmUps)
-            floorEnd.push_back(took);
-    }
+    timePaintsBesideFloor(endPaints, floorEnd, endRuns, floor, bars);
     floor.destroy();
     Figures end = figuresOf(endPaints.total);
     Figures endFloor = figuresOf(floorEnd);

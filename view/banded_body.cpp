@@ -47,7 +47,7 @@ bool rowsStayInTheirBands(const Pane &pane, const BandedBody &body, const DigitS
     int rowHeight = body.grid.rowHeight;
     if (body.digits.boxHeight > rowHeight)
         return false;
-    int widest = body.widestAdvance;
+    int widest = body.digits.widestAdvance;
     int reachRight = 0;
     for (int d = 0; d < 16; ++d) {
         const Rect &r = stamper.reach[d];
@@ -123,15 +123,13 @@ bool Pane::planBandedBody(HDC surface, int fontFace, int fontSize, int bytesPerR
         SetTextAlign(surface, TA_LEFT);
         SetBkMode(surface, TRANSPARENT);
         body.digits = digitMetricsOf(surface);
-        for (int advance : body.digits.advance)
-            body.widestAdvance = advance > body.widestAdvance ? advance : body.widestAdvance;
         fits = body.digits.byGlyph;
         if (fits) {
             // Every digit's reach must be known: one not stamped still goes out as a text call
             // after its band is in the picture, and must touch no other band.
             DigitStamper stamper;
-            stamper.begin(surface, font, keptFontSerial(index, gridFontUse), body.digits.glyph, body.widestAdvance,
-                          body.digits.boxHeight);
+            stamper.begin(surface, font, keptFontSerial(index, gridFontUse), body.digits.glyph,
+                          body.digits.widestAdvance, body.digits.boxHeight);
             fits = stamper.usable && rowsStayInTheirBands(*this, body, stamper, pixels.width);
             stamper.end();
         }
@@ -156,7 +154,7 @@ void Pane::paintBandedBody(HDC surface, const BandedBody &body) const
         span = gridSpan(scroll.firstVisibleRow(visibleRows), body.bytesPerRow, visibleRows, size);
         SetTextAlign(surface, TA_LEFT);
         SetBkMode(surface, TRANSPARENT);
-        stamper.begin(surface, font, keptFontSerial(index, gridFontUse), body.digits.glyph, body.widestAdvance,
+        stamper.begin(surface, font, keptFontSerial(index, gridFontUse), body.digits.glyph, body.digits.widestAdvance,
                       body.digits.boxHeight);
     }
     int wholeRows = span.clippedRow >= 0 ? span.clippedRow : span.rows;

@@ -27,7 +27,6 @@ struct BandedBody {
     SIZE ff;
     GridMetrics grid;
     DigitMetrics digits;
-    int widestAdvance;
 };
 
 // With the paint surface, and when the window goes.

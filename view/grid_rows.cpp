@@ -49,8 +49,10 @@ DigitMetrics digitMetricsOf(HDC surface)
     int ends[16] = {};
     SIZE all = {0, 0};
     GetTextExtentExPointA(surface, hexDigits, 16, 0, NULL, ends, &all);
-    for (int d = 0; d < 16; ++d)
+    for (int d = 0; d < 16; ++d) {
         m.advance[d] = ends[d] - (d > 0 ? ends[d - 1] : 0);
+        m.widestAdvance = m.advance[d] > m.widestAdvance ? m.advance[d] : m.widestAdvance;
+    }
     TEXTMETRICA tm = {};
     GetTextMetricsA(surface, &tm);
     m.boxHeight = tm.tmAscent + tm.tmDescent;

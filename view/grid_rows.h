@@ -17,6 +17,7 @@ const int cellsPerCall = 32;
 // opaque text output fills behind them.
 struct DigitMetrics {
     int advance[16];
+    int widestAdvance;
     int boxHeight;
     // The font's glyph of each digit, where a TrueType font has all sixteen: text output by
     // glyph skips the language processing that digits never need.

@@ -25,12 +25,9 @@ void Pane::paintHexGrid(HDC surface, int fontFace, int fontSize, int bytesPerRow
     SetBkMode(surface, TRANSPARENT);
     DigitMetrics digits = digitMetricsOf(surface);
     DigitStamper stamper;
-    if (digits.byGlyph) {
-        int widest = 0;
-        for (int advance : digits.advance)
-            widest = advance > widest ? advance : widest;
-        stamper.begin(surface, font, keptFontSerial(index, gridFontUse), digits.glyph, widest, digits.boxHeight);
-    }
+    if (digits.byGlyph)
+        stamper.begin(surface, font, keptFontSerial(index, gridFontUse), digits.glyph, digits.widestAdvance,
+                      digits.boxHeight);
     COLORREF boxColour = GetBkColor(surface);
     int64_t i = span.first;
     int y = paneRect.top + headerHeight;
