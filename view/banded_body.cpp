@@ -28,11 +28,6 @@ bool reserveBand(size_t pixels)
     return true;
 }
 
-PixelImage imageOf(const SurfacePixels &pixels)
-{
-    return {reinterpret_cast<uint32_t *>(pixels.bits), pixels.width, pixels.height};
-}
-
 bool plainColour(COLORREF colour)
 {
     return (colour >> 24) == 0;

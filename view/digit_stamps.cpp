@@ -33,11 +33,6 @@ const int stampCapacity = 256;
 DigitStamp stamps[stampCapacity];
 int stampCount = 0;
 
-PixelImage imageOf(DWORD *bits, int width, int height)
-{
-    return {reinterpret_cast<uint32_t *>(bits), width, height};
-}
-
 void dropStamps()
 {
     for (int k = 0; k < stampCount; ++k)
@@ -83,7 +78,7 @@ void DigitStamper::begin(HDC paintSurface, HFONT gridFont, int serial, const WOR
         *kept = KeptReach{};
         // A pixel the glyph touches at all changes under white on black or under black on white.
         for (int d = 0; d < 16; ++d) {
-            PixelImage image = imageOf(scratchBits, scratchWidth, scratchHeight);
+            PixelImage image = imageOf(SurfacePixels{scratchBits, scratchWidth, scratchHeight});
             drawInScratch(d, 0x00000000, RGB(255, 255, 255));
             Rect onBlack = differingBlock(image, 0x00000000);
             drawInScratch(d, 0x00FFFFFF, RGB(0, 0, 0));
@@ -129,7 +124,7 @@ bool DigitStamper::stamp(int digit, int x, int y)
         return false;
     Rect block = moved(reach[digit], x - targetLeft, y - targetTop);
     uint32_t background = 0;
-    if (!isPlainBlock(imageOf(target.bits, target.width, target.height), block, &background))
+    if (!isPlainBlock(imageOf(target), block, &background))
         return false;
     return place(digit, block, background);
 }
@@ -152,7 +147,7 @@ bool DigitStamper::stampOver(int digit, int x, int y, const Rect &box, uint32_t 
 // where it is new.
 bool DigitStamper::place(int digit, const Rect &block, uint32_t background)
 {
-    PixelImage image = imageOf(target.bits, target.width, target.height);
+    PixelImage image = imageOf(target);
     const DigitStamp *found = nullptr;
     const DigitStamp **seen = recent[digit];
     for (int k = 0; k < recentCount && seen[k] != nullptr && found == nullptr; ++k)
@@ -172,7 +167,7 @@ bool DigitStamper::place(int digit, const Rect &block, uint32_t background)
         if (copy == nullptr)
             return false;
         drawInScratch(digit, background, text);
-        copyBlockOut(imageOf(scratchBits, scratchWidth, scratchHeight), originX + reach[digit].left,
+        copyBlockOut(imageOf(SurfacePixels{scratchBits, scratchWidth, scratchHeight}), originX + reach[digit].left,
                      originY + reach[digit].top, w, h, copy);
         if (stampCount == stampCapacity) {
             dropStamps();

@@ -144,7 +144,7 @@ bool fillPixels(const SurfacePixels &pixels, const RECT &rect, COLORREF colour)
     LONG top = rect.top < 0 ? 0 : rect.top;
     LONG right = rect.right > pixels.width ? pixels.width : rect.right;
     LONG bottom = rect.bottom > pixels.height ? pixels.height : rect.bottom;
-    DWORD pixel = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    DWORD pixel = pixelOf(colour);
     if (left >= right)
         return true;
     for (LONG y = top; y < bottom; ++y) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "view/font_math.h"
+#include "view/ink_runs.h"
 #include "view/rect.h"
 
 // A new font owned by the caller: size in tenths of a point (exact 0, converted with the
@@ -39,6 +40,19 @@ struct SurfacePixels {
     int height;
 };
 SurfacePixels pixelsOf(HDC surface);
+
+// The same pixels as the portable pixel code takes them.
+inline PixelImage imageOf(const SurfacePixels &pixels)
+{
+    return {reinterpret_cast<uint32_t *>(pixels.bits), pixels.width, pixels.height};
+}
+
+// A plain RGB colour as the image's pixel holds it: 0x00BBGGRR becomes 0x00RRGGBB.
+inline uint32_t pixelOf(COLORREF colour)
+{
+    return (static_cast<uint32_t>(GetRValue(colour)) << 16) | (static_cast<uint32_t>(GetGValue(colour)) << 8) |
+           GetBValue(colour);
+}
 
 // Fills the rectangle (right and bottom exclusive, cut to the image) with the colour as a solid
 // brush or an opaque text box would: false, with nothing drawn, where that is not certain (no

@@ -94,7 +94,7 @@ void composeWholeRow(HDC surface, const Pane &pane, int64_t &i, int bytesPerRow,
         if (fillPixels(target.pixels, box, colour)) {
             if (k < cellsPerCall) {
                 boxed[k] = true;
-                boxPixel[k] = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+                boxPixel[k] = pixelOf(colour);
             }
             continue;
         }

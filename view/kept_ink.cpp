@@ -24,16 +24,6 @@ bool sameKey(const InkKey &a, const InkKey &b)
            strcmp(a.text, b.text) == 0;
 }
 
-PixelImage imageOf(const SurfacePixels &pixels)
-{
-    return {reinterpret_cast<uint32_t *>(pixels.bits), pixels.width, pixels.height};
-}
-
-uint32_t pixelOf(COLORREF colour)
-{
-    return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
-}
-
 }  // namespace
 
 static_assert(sizeof(DWORD) == sizeof(uint32_t), "the surface's pixels are 32-bit words");
