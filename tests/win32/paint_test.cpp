@@ -224,6 +224,8 @@ TEST_F(PaintTest, TheNumeralFollowsItsColoursTheWindowSizeAndTheLayoutFromPaintT
         {"another window colour", [](PaintTest &t) { t.setSysColour(COLOR_WINDOW, RGB(250, 240, 200)); }, true},
         // The resize paints on its own, at the new size.
         {"a smaller window", [](PaintTest &t) { t.setClientSize(520, 380); }, true},
+        // The same numeral font: only the area it is centred in moves.
+        {"a narrower window as high", [](PaintTest &t) { t.setClientSize(460, 380); }, true},
         {"stacked panes", [](PaintTest &) { appState.layout = 1; }, false},
         {"smeared, then painted", [](PaintTest &t) { t.smear(magenta); }, true},
     };
