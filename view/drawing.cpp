@@ -3,6 +3,7 @@
 
 #if defined(_M_X64) || defined(_M_IX86) || defined(__x86_64__) || defined(__i386__)
 #include <emmintrin.h>
+#include <intrin.h>
 #define PELMORA_SSE2 1
 #endif
 
@@ -74,7 +75,13 @@ bool fillPixels(const SurfacePixels &pixels, const RECT &rect, COLORREF colour)
         DWORD *row = pixels.bits + static_cast<size_t>(y) * static_cast<size_t>(pixels.width);
         LONG x = left;
 #ifdef PELMORA_SSE2
-        // Four pixels a store, through the cache: the boxes and glyphs drawn next read them.
+        // A long row as one string store: the processor writes whole cache lines of it without
+        // reading them first, which a picture no longer in the cache would otherwise cost.
+        if (right - left >= 256) {
+            __stosd(reinterpret_cast<unsigned long *>(row + left), pixel, static_cast<size_t>(right - left));
+            continue;
+        }
+        // Four pixels a store, through the cache: the glyphs drawn next read them.
         __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
         for (; x + 4 <= right; x += 4)
             _mm_storeu_si128(reinterpret_cast<__m128i *>(row + x), four);
