@@ -1,5 +1,6 @@
 // Program entry: loads the title and class name, starts up and runs the message loop.
 #include "app/app_state.h"
+#include "app/code_page_warning.h"
 #include "app/command_ids.h"
 #include "app/command_line.h"
 
@@ -10,6 +11,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showMode)
     // characters would be handed the rest of its own path as its first file.
     const char *wholeLine = GetCommandLineA();
     const char *commandLine = wholeLine + argumentsStart(wholeLine);
+    warnUnlessJapaneseCodePage(GetACP());
     LoadStringA(instance, IDS_APP_TITLE, windowTitle, sizeof(windowTitle));
     LoadStringA(instance, IDS_WINDOW_CLASS, windowClassName, sizeof(windowClassName));
     registerMainClass(instance);
