@@ -110,10 +110,9 @@ bool checkCodePageBox(HWND box)
     return good;
 }
 
-// A message box of the program: reported with its caption and text, then closed.
-bool reportBoxes(DWORD processId)
+// Message boxes of the program: reported with their captions and texts, then closed.
+bool reportBoxes(const std::vector<HWND> &boxes)
 {
-    std::vector<HWND> boxes = windowsOf(processId, "#32770");
     for (HWND box : boxes) {
         printf("package-run: FAIL: a box \"%s\" appeared: %s\n", cp932Of(wideTextOf(box)).c_str(),
                cp932Of(wideBoxText(box)).c_str());
@@ -214,8 +213,9 @@ int run(const char *program, const char *first, const char *second, bool unquote
             continue;
         }
         // Any other box fails the run; closing it lets the program go on, so it can still be
-        // ended.
-        if (reportBoxes(process.dwProcessId))
+        // ended. The boxes are those of this look, so that a box that comes up meanwhile is
+        // taken at the next one, for what it is.
+        if (reportBoxes(boxes))
             failed = 1;
         std::vector<HWND> windows = windowsOf(process.dwProcessId, "Pelmora");
         if (!windows.empty())
@@ -237,7 +237,7 @@ int run(const char *program, const char *first, const char *second, bool unquote
         // The loads run before the window is shown, so any box of theirs is up by now; a box
         // opened later disables its owner.
         Sleep(settleMs);
-        if (reportBoxes(process.dwProcessId) || !IsWindowEnabled(main)) {
+        if (reportBoxes(windowsOf(process.dwProcessId, "#32770")) || !IsWindowEnabled(main)) {
             printf("package-run: FAIL: the window is not free for input\n");
             failed = 1;
         }
