@@ -1,5 +1,4 @@
-// The command line: the program's name skipped, then a plain or quoted first path and a plain or
-// quoted second one.
+// The command line: the program's name skipped; a plain or quoted first and second path.
 #include "app/command_line.h"
 
 #include <string.h>

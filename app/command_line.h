@@ -1,5 +1,4 @@
-// The program's command line: where its arguments begin, and their split into the paths of
-// content 1 and content 2.
+// The command line: where its arguments begin, and their split into the two content paths.
 #ifndef PELMORA_APP_COMMAND_LINE_H
 #define PELMORA_APP_COMMAND_LINE_H
 

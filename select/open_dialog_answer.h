@@ -1,5 +1,4 @@
-// What the open dialog's answer means for the pane that asked: no file, a file, or a name that
-// the name buffer could not hold.
+// What the open dialog's answer means: no file, a file, or a name too long for the buffer.
 #ifndef PELMORA_SELECT_OPEN_DIALOG_ANSWER_H
 #define PELMORA_SELECT_OPEN_DIALOG_ANSWER_H
 

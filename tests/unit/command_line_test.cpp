@@ -1,4 +1,4 @@
-// Splitting of command lines into the two content paths.
+// The program name skipped in a whole command line, and the split into the two content paths.
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
