@@ -18,7 +18,6 @@ const KeptFont &KeptFonts::fontFor(float ppi, int pane, FontUse use, const FontR
     kept.height = height;
     kept.weight = request.weight;
     kept.serial = ++made;
-    ++madeInPaint;
     return kept;
 }
 

@@ -19,8 +19,7 @@ struct KeptFont {
 
 struct KeptFonts {
     KeptFont slots[2][fontUses];
-    int made = 0;  // fonts made so far: the source of the serials
-    int madeInPaint = 0;  // made since the paint began, for the tests
+    int made = 0;  // fonts made so far: the source of the serials, and a count for the tests
 
     // The pane's font of that use, made as createPointFont makes it at that resolution, and made
     // again (the old one deleted) only when the request comes out at another face, height or
