@@ -33,9 +33,14 @@ TEST_F(PaintTest, TheRuleClosesAPaneOnlyWhenItHoldsBytes)
     EXPECT_EQ(shot.count(bottom2, magenta), 0) << "an empty pane has no rule";
 }
 
+// How the test's header shortens a title too long for its pane: the way the pane's kind asks
+// (a path in its middle, the empty pane's title at its end), not at all (cut at the pane's edge),
+// or the other kind's way.
+enum class Shortening { asItsKind, none, theOtherWay };
+
 // The header band the test expects: the band colour, the icon, and the title in the header font.
 void drawExpectedHeader(Drawing &band, const Pane &pane, int fitToWidth, int fontSize, const char *title,
-                        bool shorten = true)
+                        Shortening shortening = Shortening::asItsKind)
 {
     HDC probe = CreateCompatibleDC(NULL);
     SIZE initial;
@@ -43,14 +48,14 @@ void drawExpectedHeader(Drawing &band, const Pane &pane, int fitToWidth, int fon
     DeleteDC(probe);
     int dx = initial.cx / 2, dy = initial.cy / 2;
     RECT text = {dx, dy, band.width, band.height + 200};
-    UINT ellipsis = DT_END_ELLIPSIS;
+    UINT own = DT_END_ELLIPSIS, other = DT_PATH_ELLIPSIS;
     if (pane.hasContent()) {
         DrawIconEx(band.surface, dx - 2, dy + pane.headerHeight / 2 - 16, pane.smallIcon, 16, 16, 0, NULL, DI_NORMAL);
         text.left += 19;
-        ellipsis = DT_PATH_ELLIPSIS;
+        own = DT_PATH_ELLIPSIS;
+        other = DT_END_ELLIPSIS;
     }
-    if (!shorten)
-        ellipsis = 0;
+    UINT ellipsis = shortening == Shortening::asItsKind ? own : shortening == Shortening::none ? 0 : other;
     HFONT font = createPointFont(band.surface, "ＭＳ Ｐゴシック", fitToWidth ? 100 : fontSize, 0, 900);
     HGDIOBJ previous = SelectObject(band.surface, font);
     SetTextColor(band.surface, GetSysColor(COLOR_WINDOWTEXT));
@@ -65,6 +70,7 @@ TEST_F(PaintTest, HeadersShowIconAndShortPathOrThatThePaneIsEmpty)
     std::string path = folder.file("a-rather-long-file-name-for-the-header.bin", "abc");
     loadPath(0, path);
     std::string title1 = "①" + shortPathOf(path);
+    const char *titles[2] = {title1.c_str(), "②データ未設定"};
     for (int width : {801, 240, 160}) {
         SCOPED_TRACE(width);
         setClientSize(width, 400);
@@ -74,25 +80,26 @@ TEST_F(PaintTest, HeadersShowIconAndShortPathOrThatThePaneIsEmpty)
             const Pane &pane = appState.panes[which];
             RECT r = paneRect(which);
             Drawing band(r.right - r.left, pane.headerHeight, GetSysColor(COLOR_BTNFACE));
-            drawExpectedHeader(band, pane, 1, 90, which == 0 ? title1.c_str() : "②データ未設定");
+            drawExpectedHeader(band, pane, 1, 90, titles[which]);
             EXPECT_EQ(mismatches(shot, r.left, r.top, band), 0) << "pane " << which + 1;
             EXPECT_GT(shot.countOther({r.left, r.top, r.right, r.top + pane.headerHeight}, GetSysColor(COLOR_BTNFACE)), 20)
                 << "the band carries a title";
         }
     }
-    // At the narrowest both titles were too long for their panes.
+    // At the narrowest both titles were too long for their panes: what shows is neither the whole
+    // title cut at the edge nor the title shortened the other kind's way (the path at its end, the
+    // empty pane's title in its middle), each drawn with the icon and indent its pane has.
+    Capture narrow = captureClient(appState.mainWindow);
     for (int which = 0; which < 2; ++which) {
         const Pane &pane = appState.panes[which];
-        Drawing whole(paneRect(which).right - paneRect(which).left, pane.headerHeight, GetSysColor(COLOR_BTNFACE));
-        drawExpectedHeader(whole, pane, 1, 90, which == 0 ? title1.c_str() : "②データ未設定", false);
-        EXPECT_NE(mismatches(captureClient(appState.mainWindow), paneRect(which).left, 0, whole), 0);
+        RECT r = paneRect(which);
+        for (Shortening wrong : {Shortening::none, Shortening::theOtherWay}) {
+            Drawing band(r.right - r.left, pane.headerHeight, GetSysColor(COLOR_BTNFACE));
+            drawExpectedHeader(band, pane, 1, 90, titles[which], wrong);
+            EXPECT_NE(mismatches(narrow, r.left, r.top, band), 0)
+                << "pane " << which + 1 << (wrong == Shortening::none ? ", not shortened" : ", the other way");
+        }
     }
-    // The path gives way in its middle, the empty title at its end: the two differ in a narrow pane.
-    Drawing asEnd(paneRect(0).right, appState.panes[1].headerHeight, GetSysColor(COLOR_BTNFACE));
-    Pane asEmpty = appState.panes[0];
-    asEmpty.path = emptyPath;
-    drawExpectedHeader(asEnd, asEmpty, 1, 90, title1.c_str());
-    EXPECT_NE(mismatches(captureClient(appState.mainWindow), 0, 0, asEnd), 0);
 }
 
 // The headers' pixels are kept between paints: each change of what they show is seen at once.
