@@ -89,23 +89,64 @@ TEST_F(GridTest, TheExtraRowIsCutAtTheTextAreaBottom)
     EXPECT_EQ(shot.count(spill, appState.diffColour), 0) << "nothing below the text area";
 }
 
+// Cells wider than the bar, next to an empty pane 2: whatever pane 1 drew past its text area's
+// edge would show on pane 2's plain background. Pane 1 is sized so that its third cell starts
+// exactly at that edge, or one pixel left of it, and its rows end in one cut at the bottom.
 TEST_F(GridTest, CellsFromTheTextAreaEdgeOnAreNotDrawn)
 {
     appState.drawBackground = 0;
     appState.fitToWidth = 0;
-    appState.fontSize = 120;
-    setClientSize(500, 400);
-    loadPane(0, "wide.bin", patternBytes(200, 4));
+    appState.fontSize = 360;
+    loadPane(0, "wide.bin", patternBytes(400, 4));
     repaint();
-    Capture shot = captureClient(appState.mainWindow);
     Grid g = gridOf(0);
-    ASSERT_GT(g.x0 + 15 * g.pitch, appState.panes[0].textArea.right) << "the pane must be too narrow";
-    // Pane 2 is empty: any ink below its header came from pane 1's skipped cells.
-    const Pane &two = appState.panes[1];
-    EXPECT_EQ(shot.countOther(two.textArea, GetSysColor(COLOR_WINDOW)), 0);
-    // Each row still starts with the byte sixteen further on.
-    for (int row = 0; row < 3; ++row)
-        EXPECT_EQ(cellMismatches(shot, g, row, 0, appState.panes[0].data[row * 16], GetSysColor(COLOR_WINDOW)), 0);
+    int bar = paneRect(0).right - appState.panes[0].textArea.right;
+    ASSERT_GT(g.cx, bar + 4) << "the font is too small for a cell to pass the bar";
+    struct Case {
+        const char *what;
+        int startsLeftOfTheEdge;  // pixels between the third cell's left edge and the text area's edge
+    };
+    const Case cases[] = {{"the third cell starts at the edge", 0}, {"the third cell starts a pixel left of it", 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        int paneWidth = g.x0 + 2 * g.pitch + c.startsLeftOfTheEdge + bar;
+        // A height whose extra row shows at least half its digits' height.
+        int cutTop = -1;
+        for (int height = 380; height < 380 + g.rowHeight && cutTop < 0; ++height) {
+            setClientSize(2 * paneWidth, height);
+            repaint();
+            const Pane &one = appState.panes[0];
+            int extraTop = g.y0 + one.visibleRows * g.rowHeight;
+            if (one.textArea.bottom - extraTop >= g.cy / 2 && one.textArea.bottom - extraTop < g.cy - 2)
+                cutTop = extraTop;
+        }
+        ASSERT_GE(cutTop, 0) << "no height cuts the extra row";
+        const Pane &one = appState.panes[0];
+        ASSERT_EQ(paneRect(0).right, paneWidth);
+        ASSERT_EQ(one.textArea.right, g.x0 + 2 * g.pitch + c.startsLeftOfTheEdge);
+        ASSERT_GT(one.size, 16u * (one.visibleRows + 1)) << "the cut row holds bytes";
+        const Pane &two = appState.panes[1];
+        RECT whole = {paneWidth, two.textArea.top, two.textArea.right, cutTop};
+        RECT cut = {paneWidth, cutTop, two.textArea.right, two.textArea.bottom};
+        for (int column = 0; column < policyColumnCount; ++column) {
+            SCOPED_TRACE(policyColumns[column].what);
+            usePolicy(policyColumns[column]);
+            repaint();
+            Capture shot = captureClient(appState.mainWindow);
+            // A cell that starts left of the edge is drawn whole in the full rows and cut at the
+            // edge in the extra row; one from the edge on is drawn in neither.
+            int inWholeRows = shot.countOther(whole, GetSysColor(COLOR_WINDOW));
+            if (c.startsLeftOfTheEdge == 0)
+                EXPECT_EQ(inWholeRows, 0) << "pane 2 below its header, in pane 1's full rows";
+            else
+                EXPECT_GT(inWholeRows, 10 * one.visibleRows) << "the third cells reach into pane 2";
+            EXPECT_EQ(shot.countOther(cut, GetSysColor(COLOR_WINDOW)), 0) << "pane 2 beside pane 1's cut row";
+            // Each row still starts with the byte sixteen further on.
+            for (int row = 0; row < 3; ++row)
+                EXPECT_EQ(cellMismatches(shot, g, row, 0, one.data[row * 16], GetSysColor(COLOR_WINDOW)), 0)
+                    << "row " << row;
+        }
+    }
 }
 
 TEST_F(GridTest, AViewPastTwoGiBPaintsTheLastBytes)
