@@ -119,6 +119,23 @@ TEST_F(MeasureTest, BandsAreaAndRowsComeFromTheHeaderAndGridFonts)
     appState.requestRepaint(2, 1);
     EXPECT_EQ(appState.panes[0].overflows, 0);
     EXPECT_EQ(appState.panes[1].overflows, 1);
+
+    // n rows fit in a text area exactly n x cy + (n - 1) x gap high, the gap below the last row
+    // not needed; a pixel less holds one row fewer.
+    appState.panes[0].clear();
+    appState.panes[1].clear();
+    int band = appState.panes[0].headerHeight;
+    FittedFont fitted = fittedFontFor(appState.panes[0].textArea.right - appState.panes[0].textArea.left);
+    int cy = extentOfFont(fitted.face, fitted.height).cy;
+    for (int n : {2, 7, 20}) {
+        for (int less : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << n << " rows' height, less " << less);
+            setClientSize(801, band + n * cy + (n - 1) * 5 - less);
+            appState.requestRepaint(2, 1);
+            EXPECT_EQ(appState.panes[0].textArea.bottom - appState.panes[0].textArea.top, n * cy + (n - 1) * 5 - less);
+            EXPECT_EQ(appState.panes[0].visibleRows, n - less);
+        }
+    }
 }
 
 // The distance between the left edges of the first two boxes of pane 1's first row: where the

@@ -2,6 +2,7 @@
 #include "tests/win32/display_harness.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include "view/drawing.h"
 
@@ -263,6 +264,22 @@ TEST_F(GridTest, LinkedPanesShowTheSameRowsWhateverTheirRowsInView)
     expectRow(1000 - two.visibleRows, "at the last view in a smaller font");
 }
 
+// The grid of a pane in the face the options name; the harness's is the Gothic one.
+Grid gridInFace(int which)
+{
+    Grid g = gridOf(which);
+    if (appState.fontFace != 1 || strcmp(g.face, "Small Fonts") == 0)
+        return g;
+    g.face = "ＭＳ 明朝";
+    SIZE ff = extentOfPointFont(g.face, g.height, g.exact, 0);
+    g.cx = ff.cx;
+    g.cy = ff.cy;
+    g.x0 = paneRectOf(which).left + ff.cx / 2;
+    g.pitch = static_cast<int>(ff.cx * 1.7);
+    g.rowHeight = ff.cy + appState.rowGap;
+    return g;
+}
+
 // Draws the text area as a grid drawn cell by cell shows it: every cell's two digits with one text
 // output on the box of its mark, the extra row cut, cells from the edge on left out, and between
 // the cells only the background.
@@ -341,19 +358,22 @@ TEST_F(GridTest, TheWholeTextAreaIsWhatACellByCellDrawingShows)
         bool scrolled;
         const char *const *ways;  // under each policy column
         bool antialiased;
+        int fontFace;
     };
     const Case cases[] = {
-        {"fitted", 1, 90, 801, 601, false, trueTypeWays, false},
-        {"fitted, Small Fonts, cut cells", 1, 90, 560, 300, true, bitmapFontWays, false},
-        {"12 points, narrow panes", 0, 120, 600, 455, true, trueTypeWays, false},
-        {"9 points", 0, 90, 801, 601, true, trueTypeWays, false},
-        {"fitted, 20 pixels", 1, 90, 1281, 700, false, trueTypeWays, true},
-        {"24 points", 0, 240, 801, 601, true, trueTypeWays, true},
+        {"fitted", 1, 90, 801, 601, false, trueTypeWays, false, 0},
+        {"fitted, Small Fonts, cut cells", 1, 90, 560, 300, true, bitmapFontWays, false, 0},
+        {"12 points, narrow panes", 0, 120, 600, 455, true, trueTypeWays, false, 0},
+        {"9 points", 0, 90, 801, 601, true, trueTypeWays, false, 0},
+        {"9 points, Mincho", 0, 90, 801, 601, true, trueTypeWays, false, 1},
+        {"fitted, 20 pixels", 1, 90, 1281, 700, false, trueTypeWays, true, 0},
+        {"24 points", 0, 240, 801, 601, true, trueTypeWays, true, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         appState.fitToWidth = c.fitToWidth;
         appState.fontSize = c.fontSize;
+        appState.fontFace = c.fontFace;
         setClientSize(c.width, c.height);
         for (int column = 0; column < policyColumnCount; ++column) {
             SCOPED_TRACE(policyColumns[column].what);
@@ -371,7 +391,7 @@ TEST_F(GridTest, TheWholeTextAreaIsWhatACellByCellDrawingShows)
                 const Pane &pane = appState.panes[which];
                 const RECT &area = pane.textArea;
                 Drawing expected(area.right - area.left, area.bottom - area.top, GetSysColor(COLOR_WINDOW));
-                drawCellByCell(expected, pane, gridOf(which), firstRow(which));
+                drawCellByCell(expected, pane, gridInFace(which), firstRow(which));
                 // The rule along the pane's bottom covers the last pixel row.
                 EXPECT_EQ(mismatches(shot, pane.textArea.left, pane.textArea.top, expected, expected.width,
                                      expected.height - 1),

@@ -56,7 +56,8 @@ void drawExpectedHeader(Drawing &band, const Pane &pane, int fitToWidth, int fon
         other = DT_END_ELLIPSIS;
     }
     UINT ellipsis = shortening == Shortening::asItsKind ? own : shortening == Shortening::none ? 0 : other;
-    HFONT font = createPointFont(band.surface, "ＭＳ Ｐゴシック", fitToWidth ? 100 : fontSize, 0, 900);
+    const char *face = appState.fontFace == 1 ? "ＭＳ Ｐ明朝" : "ＭＳ Ｐゴシック";
+    HFONT font = createPointFont(band.surface, face, fitToWidth ? 100 : fontSize, 0, 900);
     HGDIOBJ previous = SelectObject(band.surface, font);
     SetTextColor(band.surface, GetSysColor(COLOR_WINDOWTEXT));
     SetBkMode(band.surface, TRANSPARENT);
@@ -120,6 +121,9 @@ TEST_F(PaintTest, TheHeadersFollowTheirFilesColoursAndFontFromPaintToPaint)
         {"another band colour", [](PaintTest &t) { t.setSysColour(COLOR_BTNFACE, RGB(180, 200, 230)); }},
         {"another text colour", [](PaintTest &t) { t.setSysColour(COLOR_WINDOWTEXT, RGB(120, 0, 60)); }},
         {"a narrower window", [](PaintTest &t) { t.setClientSize(300, 400); }},
+        // The header fonts of both faces have the same size: only the face tells them apart.
+        {"the Mincho faces", [](PaintTest &) { appState.fontFace = 1; }},
+        {"the Gothic faces again", [](PaintTest &) { appState.fontFace = 0; }},
     };
     const char *const fills[policyColumnCount] = {"pixel fills", "pixel fills", "brush fills", "pixel fills",
                                                   "brush fills"};
@@ -127,6 +131,7 @@ TEST_F(PaintTest, TheHeadersFollowTheirFilesColoursAndFontFromPaintToPaint)
         SCOPED_TRACE(policyColumns[column].what);
         // Each column starts from the empty panes of a fresh start.
         restoreSysColours();
+        appState.fontFace = 0;
         appState.panes[0].clear();
         appState.panes[1].clear();
         setClientSize(801, 601);

@@ -83,6 +83,31 @@ TEST_F(RepaintTest, RepaintsExactlyTheNamedPanesAndBars)
     }
 }
 
+// The picture is made at the size of the client area: after the window grows, every pixel left
+// of the bars comes from the paint, none is left as it was.
+TEST_F(RepaintTest, AfterTheWindowGrowsThePaintCoversAllOfIt)
+{
+    appState.drawBackground = 0;
+    for (int column : {0, 2}) {
+        SCOPED_TRACE(policyColumns[column].what);
+        setClientSize(320, 240);
+        usePolicy(policyColumns[column]);  // what the renderer made goes: the next paint makes it at this size
+        appState.requestRepaint(2, 1);
+        smear(magenta);
+        setClientSize(801, 601);
+        appState.requestRepaint(2, 1);
+        Capture shot = captureClient(appState.mainWindow);
+        for (int which = 0; which < 2; ++which) {
+            const Pane &pane = appState.panes[which];
+            RECT r = paneRect(which);
+            RECT band = {r.left, r.top, r.right, r.top + pane.headerHeight};
+            RECT below = {r.left, pane.textArea.top, pane.textArea.right, r.bottom};
+            EXPECT_EQ(shot.count(band, magenta), 0) << "pane " << which + 1 << "'s header band";
+            EXPECT_EQ(shot.countOther(below, GetSysColor(COLOR_WINDOW)), 0) << "pane " << which + 1 << " below its header";
+        }
+    }
+}
+
 TEST_F(RepaintTest, TheFirstPaintRangesBothBars)
 {
     // A second program start: content in both panes before the window is first painted.
