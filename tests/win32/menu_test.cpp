@@ -176,8 +176,13 @@ TEST_F(MenuTest, ColourCommandsStoreTheDialogsColourAndRepaintEvenAfterCancel)
         {IDM_SAME_COLOUR, &appState.sameColour, IDOK, RGB(200, 100, 50), RGB(200, 100, 50)},
     };
     std::vector<COLORREF> shown;
+    std::vector<bool> fullyOpen;
     watch.onOpen = [&](HWND dialog) {
-        // The dialog opens on the field's colour.
+        // The dialog opens fully, its colour fields inside it, on the field's colour.
+        RECT whole, field;
+        GetWindowRect(dialog, &whole);
+        GetWindowRect(GetDlgItem(dialog, COLOR_RED), &field);
+        fullyOpen.push_back(field.right <= whole.right);
         shown.push_back(RGB(GetDlgItemInt(dialog, COLOR_RED, NULL, FALSE), GetDlgItemInt(dialog, COLOR_GREEN, NULL, FALSE),
                             GetDlgItemInt(dialog, COLOR_BLUE, NULL, FALSE)));
         enterColour(dialog, watch.closeCommand == IDOK ? cases[shown.size() - 1].typed : RGB(1, 2, 3));
@@ -200,6 +205,7 @@ TEST_F(MenuTest, ColourCommandsStoreTheDialogsColourAndRepaintEvenAfterCancel)
     // The dialog is owned by the main window and shows every part at once.
     ASSERT_FALSE(watch.boxes.empty());
     EXPECT_TRUE(watch.boxes[0].ownerVisible);
+    EXPECT_EQ(fullyOpen, std::vector<bool>(watch.boxes.size(), true));
 }
 
 TEST_F(MenuTest, ACustomColourAddedInOneDialogIsOfferedInTheNext)
