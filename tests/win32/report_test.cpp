@@ -247,10 +247,10 @@ TEST_F(ReportTest, TheWidestSizeAndTimesFitTheirRectangleWhole)
 
     int w = client.right / 10, h = client.bottom / 12;
     int x1 = 7 * w / 2, x2 = 19 * w / 2;
-    const COLORREF face = GetSysColor(COLOR_3DFACE);
+    const COLORREF background = GetSysColor(COLOR_3DFACE);
     const std::string labels[] = {"サイズ : \t\t", "作成日時 :\t\t", "更新日時 :\t\t", "最終アクセス日 :\t"};
     const std::string values[] = {"4294967295 byte", widest, widest, widest};
-    Drawing measure(1, 1, face);
+    Drawing measure(1, 1, background);
     HFONT font = createPointFont(measure.surface, "ＭＳ Ｐゴシック", 90, 0, FW_DONTCARE);
     HGDIOBJ previous = SelectObject(measure.surface, font);
     TEXTMETRICA metrics;
@@ -259,7 +259,7 @@ TEST_F(ReportTest, TheWidestSizeAndTimesFitTheirRectangleWhole)
     for (int line = 0; line < 4; ++line) {
         SCOPED_TRACE(values[line]);
         const std::string &value = values[line];
-        Drawing alone(lineWidth(measure.surface, value, 1), metrics.tmHeight, face);
+        Drawing alone(lineWidth(measure.surface, value, 1), metrics.tmHeight, background);
         HGDIOBJ before = SelectObject(alone.surface, font);
         SetBkMode(alone.surface, TRANSPARENT);
         SetTextColor(alone.surface, GetSysColor(COLOR_WINDOWTEXT));
@@ -275,7 +275,7 @@ TEST_F(ReportTest, TheWidestSizeAndTimesFitTheirRectangleWhole)
         EXPECT_GE(starts[line], 0) << "not painted whole inside the details' rectangle, which ends at " << x2;
         if (starts[line] >= 0) {
             RECT after = {x1 + starts[line] + alone.width, top, x2 + 1, top + metrics.tmHeight};
-            EXPECT_EQ(wide.countOther(after, face), 0) << "nothing is painted after the value";
+            EXPECT_EQ(wide.countOther(after, background), 0) << "nothing is painted after the value";
         }
     }
     int stop = 0;
@@ -293,7 +293,7 @@ TEST_F(ReportTest, TheWidestSizeAndTimesFitTheirRectangleWhole)
     ASSERT_GT(stop, 0) << "the values start on no common tab stop: " << starts[0] << " " << starts[1] << " "
                        << starts[2] << " " << starts[3];
 
-    Drawing fixed(1, 1, face);
+    Drawing fixed(1, 1, background);
     HFONT fixedFont = createPointFont(fixed.surface, "ＭＳ ゴシック", 90, 0, FW_DONTCARE);
     previous = SelectObject(fixed.surface, fixedFont);
     for (int line = 0; line < 4; ++line)
