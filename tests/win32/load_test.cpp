@@ -290,26 +290,51 @@ TEST_F(LoadTest, OneByteBelowFourGibibytesPassesTheSizeTest)
     DeleteFileA(path.c_str());
 }
 
+// A second handle that cuts the file to `keep` bytes when the load asks for its first byte
+// block: after the short path, the open and the size, before the read.
+struct Shrinker {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    LONG keep = 0;
+    int blocks = 0;
+};
+Shrinker shrinker;
+
+void shrinkAtFirstBlock(uint32_t)
+{
+    if (shrinker.blocks++ != 0)
+        return;
+    SetFilePointer(shrinker.file, shrinker.keep, NULL, FILE_BEGIN);
+    EXPECT_TRUE(SetEndOfFile(shrinker.file)) << GetLastError();
+}
+
 TEST_F(LoadTest, AShortReadRefusesTheFileAndKeepsThePane)
 {
-    // A host system file that reports 4096 bytes but delivers only a few: like a file that shrank
-    // between its size being read and its bytes.
-    const char shrinking[] = "Z:\\sys\\devices\\system\\cpu\\online";
-    if (GetFileAttributesA(shrinking) == INVALID_FILE_ATTRIBUTES)
-        GTEST_SKIP() << "no such file on this host";
-    HANDLE probe = CreateFileA(shrinking, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0, NULL);
-    ASSERT_NE(probe, INVALID_HANDLE_VALUE) << "it opens: the refusal below comes from the read";
-    BY_HANDLE_FILE_INFORMATION info;
-    ASSERT_TRUE(GetFileInformationByHandle(probe, &info));
-    CloseHandle(probe);
-    ASSERT_GT(info.nFileSizeLow, 100u);
     TestFolder folder("load short read");
     std::string good = folder.file("good.bin", "good");
-    ASSERT_EQ(pane().load(appState.mainWindow, good.c_str()), 1);
-    const Pane before = pane();
-    EXPECT_EQ(pane().load(appState.mainWindow, shrinking), 0);
-    EXPECT_TRUE(watch.takeExactly({{errorCaption, openFailureText, MB_ICONERROR}}));
-    EXPECT_EQ(memcmp(&before, &pane(), sizeof(Pane)), 0);
+    std::string shrinking = folder.path + "\\shrinking.bin";
+    for (LONG keep : {5, 0}) {
+        SCOPED_TRACE(keep);
+        writeFile(shrinking, std::string(4096, 's'));
+        ASSERT_EQ(pane().load(appState.mainWindow, good.c_str()), 1);
+        const Pane before = pane();
+        uint64_t inUse = byteBlockSeam.inUse;
+        // Another program writing the file, as the load's sharing allows.
+        shrinker = Shrinker{CreateFileA(shrinking.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                                        OPEN_EXISTING, 0, NULL),
+                            keep, 0};
+        ASSERT_NE(shrinker.file, INVALID_HANDLE_VALUE);
+        byteBlockSeam.watch = shrinkAtFirstBlock;
+        EXPECT_EQ(pane().load(appState.mainWindow, shrinking.c_str()), 0);
+        byteBlockSeam.watch = nullptr;
+        CloseHandle(shrinker.file);
+        EXPECT_EQ(shrinker.blocks, 2) << "both blocks were had: the refusal comes from the read";
+        EXPECT_EQ(contentsOf(shrinking).size(), static_cast<size_t>(keep)) << "the file did shrink";
+        EXPECT_TRUE(watch.takeExactly({{errorCaption, openFailureText, MB_ICONERROR}}));
+        EXPECT_EQ(memcmp(&before, &pane(), sizeof(Pane)), 0) << "the pane changed";
+        ASSERT_EQ(pane().size, 4u);
+        EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), 4), "good");
+        EXPECT_EQ(byteBlockSeam.inUse, inUse) << "the new blocks were released";
+    }
 }
 
 TEST(LoadIcons, ThreadKeepsItsOwnComWhateverItHad)
