@@ -1,4 +1,4 @@
-// Command-line splitting: a plain or quoted first path, then a plain or quoted second one.
+// The command line: the program's name skipped; a plain or quoted first and second path.
 #include "app/command_line.h"
 
 #include <string.h>
@@ -7,6 +7,7 @@ namespace {
 
 const char quote = '"';
 const char blank = ' ';
+const char tab = '\t';
 
 // Position of the first quote at or after `from` that a blank follows, or n.
 size_t findQuoteBlank(const char *s, size_t n, size_t from)
@@ -26,6 +27,25 @@ TextRange inclusive(size_t first, size_t last)
 }
 
 }  // namespace
+
+size_t argumentsStart(const char *line)
+{
+    // Unsigned bytes: read as signed char, every byte from 0x80 up would be below a space.
+    const unsigned char *s = reinterpret_cast<const unsigned char *>(line);
+    size_t i = 0;
+    if (s[0] == quote) {
+        for (i = 1; s[i] != '\0' && s[i] != quote; ++i) {
+        }
+        if (s[i] == quote)
+            ++i;
+    } else {
+        for (; s[i] != '\0' && s[i] != blank && s[i] != tab; ++i) {
+        }
+    }
+    while (s[i] == blank || s[i] == tab)
+        ++i;
+    return i;
+}
 
 CommandLineSplit splitCommandLine(const char *s, size_t n)
 {

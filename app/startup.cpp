@@ -8,6 +8,7 @@
 #include "app/command_ids.h"
 #include "app/command_line.h"
 #include "content/load_messages.h"
+#include "select/drop_filter.h"
 
 AppState appState;
 char windowTitle[100];
@@ -80,6 +81,7 @@ int AppState::create(HINSTANCE moduleInstance, const char *commandLine)
     if (mainWindow == NULL)
         return 0;
     DragAcceptFiles(mainWindow, TRUE);
+    letDropsThrough(mainWindow, findMessageFilterChange());
 
     panes = static_cast<Pane *>(calloc(2, sizeof(Pane)));
     if (panes == nullptr)

@@ -11,7 +11,13 @@ start_wine_session() {
   source "$top/scripts/fresh-prefix.sh"
   fresh_prefix "$1" || return 1
   wineserver -p 120 </dev/null >/dev/null 2>&1
-  timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1
+  # The session's result is this first start's. Wine seldom ends a start at once with an error
+  # (see wine-run): one more try, and a word when that fails too.
+  timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1 ||
+    timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1 || {
+    echo "wine-session: Wine did not start in $WINEPREFIX" >&2
+    return 1
+  }
 }
 
 stop_wine_session() {

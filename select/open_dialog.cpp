@@ -1,9 +1,12 @@
 // Choosing a pane's file with the open dialog.
 #include "content/pane.h"
 
+#include <cderr.h>
 #include <commdlg.h>
 
 #include "app/wait_cursor.h"
+#include "content/load_messages.h"
+#include "select/open_dialog_answer.h"
 
 int Pane::chooseAndLoad(HWND owner)
 {
@@ -17,8 +20,18 @@ int Pane::chooseAndLoad(HWND owner)
     dialog.nMaxFile = sizeof(fileName);
     dialog.lpstrTitle = "比較するファイルを選択してください";
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    if (!GetOpenFileNameA(&dialog))
+    BOOL returned = GetOpenFileNameA(&dialog);
+    int bufferTooSmall = !returned && CommDlgExtendedError() == FNERR_BUFFERTOOSMALL;
+    switch (readDialogAnswer(returned, bufferTooSmall, fileName, sizeof(fileName))) {
+    case DialogAnswer::cancelled:
         return 0;
+    case DialogAnswer::nameTooLong:
+        // Refused as a dropped name of that length is; the pane stays as it was.
+        showOpenFailure(owner);
+        return 0;
+    case DialogAnswer::chosen:
+        break;
+    }
     WaitCursor wait;
     load(owner, fileName);
     return 1;

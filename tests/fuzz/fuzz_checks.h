@@ -122,7 +122,20 @@ inline const char *checkCommandLine(const uint8_t *data, size_t size)
         return "the second path starts inside the first";
     if (const char *failure = checkCopy(line.get(), split.first))
         return failure;
-    return checkCopy(line.get(), split.second);
+    if (const char *failure = checkCopy(line.get(), split.second))
+        return failure;
+
+    // The same bytes as the whole command line of a process, up to a terminator of its own.
+    std::unique_ptr<char[]> whole(new char[size + 1]);
+    if (size != 0)
+        memcpy(whole.get(), data, size);
+    whole[size] = '\0';
+    const size_t start = argumentsStart(whole.get());
+    if (start > strlen(whole.get()))
+        return "the arguments start past the line's terminator";
+    if (whole[start] == ' ' || whole[start] == '\t')
+        return "the arguments start on a space or a tab";
+    return nullptr;
 }
 
 // The fuzz targets stop on the first failed check, saying which.

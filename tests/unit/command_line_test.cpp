@@ -1,11 +1,24 @@
-// Splitting of command lines into the two content paths.
+// The program name skipped in a whole command line, and the split into the two content paths.
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
 
+#include <string.h>
+
+#include <memory>
 #include <string>
 
 namespace {
+
+// A heap block holding exactly `count` bytes of a text: AddressSanitizer reports a read of even
+// one byte past them, which the NUL that ends a std::string's buffer would hide.
+std::unique_ptr<char[]> exactCopy(const char *bytes, size_t count)
+{
+    std::unique_ptr<char[]> copy(new char[count]);
+    if (count != 0)
+        memcpy(copy.get(), bytes, count);
+    return copy;
+}
 
 struct SplitCase {
     const char *line;
@@ -52,6 +65,56 @@ TEST(CommandLine, SplitsEveryFormOfOneOrTwoPaths)
         CommandLineSplit split = splitCommandLine(line.data(), line.size());
         EXPECT_EQ(text(line, split.first), c.first) << "line [" << c.line << "]";
         EXPECT_EQ(text(line, split.second), c.second) << "line [" << c.line << "]";
+
+        // The splitter takes a pointer and a length: it may read the n bytes and nothing more,
+        // so it is given exactly those, without a terminator.
+        std::unique_ptr<char[]> exact = exactCopy(line.data(), line.size());
+        CommandLineSplit exactSplit = splitCommandLine(exact.get(), line.size());
+        EXPECT_EQ(text(line, exactSplit.first), c.first) << "exact-size line [" << c.line << "]";
+        EXPECT_EQ(text(line, exactSplit.second), c.second) << "exact-size line [" << c.line << "]";
+    }
+}
+
+// The whole command line of a process as the system gives it, and the text after its program
+// name that the split is given. The Japanese names are code page 932 bytes; the second byte of
+// "ソ" and of "表" is 0x5C, a backslash.
+struct ProgramNameCase {
+    const char *line;
+    const char *arguments;
+};
+
+TEST(CommandLine, ArgumentsStartAfterTheProgramNameWhateverItsCharacters)
+{
+    const ProgramNameCase cases[] = {
+        // As cmd.exe, PowerShell and batch files start a path without spaces: unquoted.
+        {"C:\\ツール\\Pelmora.exe a.bin b.bin", "a.bin b.bin"},
+        {"C:\\ソフト\\表計算\\Pelmora.exe a.bin", "a.bin"},
+        {"C:\\ツール\\Pelmora.exe", ""},
+        {"C:\\ツール\\Pelmora.exe   a.bin", "a.bin"},
+        {"C:\\ツール\\Pelmora.exe\ta.bin\tb.bin", "a.bin\tb.bin"},
+        {"C:\\ツール\\Pelmora.exe \t \"C:\\My Data\\a.bin\" b.bin ", "\"C:\\My Data\\a.bin\" b.bin "},
+        {"Pelmora a.bin", "a.bin"},
+        {"日本語", ""},
+        // As Explorer starts a program: quoted, spaces in the name or not.
+        {"\"C:\\Program Files\\ツール 表\\Pelmora.exe\" a.bin b.bin", "a.bin b.bin"},
+        {"\"C:\\ソ\\Pelmora.exe\"", ""},
+        {"\"C:\\ソ\\Pelmora.exe\"  \t", ""},
+        {"\"C:\\ソ\\Pelmora.exe\"\"a.bin\"", "\"a.bin\""},
+        {"\"C:\\表 x\\Pelmora.exe\" \"C:\\表 x\\a.bin\"", "\"C:\\表 x\\a.bin\""},
+        // A quoted name without its closing quote takes the whole line.
+        {"\"C:\\ツール\\Pelmora.exe a.bin", ""},
+        {"\"", ""},
+        {"\"\" a.bin", "a.bin"},
+        {"", ""},
+        {" a.bin", "a.bin"},
+    };
+    for (const ProgramNameCase &c : cases) {
+        // The skip reads up to the line's terminator: each line is given in a block of exactly
+        // its bytes and that terminator.
+        std::unique_ptr<char[]> exact = exactCopy(c.line, strlen(c.line) + 1);
+        size_t start = argumentsStart(exact.get());
+        ASSERT_LE(start, strlen(c.line)) << "line [" << c.line << "]";
+        EXPECT_STREQ(exact.get() + start, c.arguments) << "line [" << c.line << "]";
     }
 }
 

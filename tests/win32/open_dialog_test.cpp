@@ -151,4 +151,58 @@ TEST_F(OpenDialogTest, ARefusedLoadStillRemembersTheOldPathComparesAndResetsTheB
     EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "repainted";
 }
 
+TEST_F(OpenDialogTest, ANameTooLongForTheBufferGetsTheOpenFailureMessageAndChangesNothing)
+{
+    std::string a = patternFile("A.BIN", 20000, 1), b = patternFile("B.BIN", 20000, 2);
+    loadPath(0, a);
+    loadPath(1, b);
+    appState.rememberPane(0);
+    scrollBothDown();
+    ASSERT_GT(firstRow(1), 0);
+    uint32_t count = appState.diffCount = 12345;
+
+    // 170 UTF-16 characters, well inside the dialog's limits, but 311 bytes in code page 932.
+    // (Wine cannot be given a name of 260 characters or more: its dialog overruns a buffer of
+    // that size and crashes.) Each name stays below the host's 255 bytes of UTF-8.
+    std::wstring folderName(folder.path.begin(), folder.path.end());
+    std::wstring kanaFolder = folderName + L"\\" + std::wstring(80, L'\x3042');
+    CreateDirectoryW(kanaFolder.c_str(), NULL);
+    std::wstring fileName = std::wstring(60, L'\x3044') + L".BIN";
+    std::wstring longName = kanaFolder + L"\\" + fileName;
+    HANDLE made = CreateFileW(longName.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    ASSERT_NE(made, INVALID_HANDLE_VALUE);
+    CloseHandle(made);
+    ASSERT_GT(WideCharToMultiByte(CP_ACP, 0, longName.c_str(), -1, NULL, 0, NULL, NULL), 260);
+
+    // The dialog is taken into the folder, then given the file's name; the load's box is
+    // closed by OK.
+    watch.closeBy = CloseBy::byHook;
+    watch.onOpen = [&](HWND box) {
+        if (GetDlgItem(box, cmb13) == NULL) {
+            PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            return;
+        }
+        whenShown(box, [&](HWND dialog) {
+            SetDlgItemTextW(dialog, cmb13, kanaFolder.c_str());
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            SetDlgItemTextW(dialog, cmb13, fileName.c_str());
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+    };
+    sendCommand(IDM_OPEN_PANE2);
+    ASSERT_EQ(watch.boxes.size(), 2u) << "the dialog, then one message";
+    EXPECT_EQ(watch.boxes[1].text, openFailureText);
+    EXPECT_EQ(watch.boxes[1].caption, errorCaption);
+    EXPECT_EQ(watch.boxes[1].style, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_TRUE(watch.boxes[1].ownerVisible) << "owned by the main window";
+    EXPECT_STREQ(appState.panes[1].path, b.c_str()) << "pane 2 keeps its file";
+    EXPECT_STREQ(appState.panes[0].path, a.c_str());
+    ASSERT_EQ(appState.recent.used, 1) << "nothing remembered";
+    EXPECT_EQ(appState.recent.entries[0].path, a);
+    EXPECT_GT(firstRow(1), 0) << "the bars stay";
+    EXPECT_EQ(appState.diffCount, count) << "no comparison";
+    DeleteFileW(longName.c_str());
+    RemoveDirectoryW(kanaFolder.c_str());
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "tests/win32/harness.h"
 
 #include "app/about_box.h"
+#include "app/code_page_warning.h"
 #include "app/command_ids.h"
 
 namespace {
@@ -182,6 +183,37 @@ TEST_F(StartupTest, InitInstanceShowsAndPaintsTheWindow)
     RECT update;
     EXPECT_FALSE(GetUpdateRect(appState.mainWindow, &update, FALSE)) << "the first paint ran";
     EXPECT_NE(GetMenu(appState.mainWindow), nullptr);
+}
+
+TEST_F(StartupTest, ACodePageOtherThan932GetsOneWarningInJapaneseAndEnglish)
+{
+    // The box is made with the wide calls; read back in this process's code page 932.
+    const UINT codePages[] = {932, 1252, 65001, 936};
+    for (UINT codePage : codePages) {
+        SCOPED_TRACE(codePage);
+        watch.boxes.clear();
+        warnUnlessJapaneseCodePage(codePage);
+        if (codePage == 932) {
+            EXPECT_TRUE(watch.boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(watch.boxes.size(), 1u);
+        const BoxRecord &box = watch.boxes[0];
+        EXPECT_EQ(box.caption, "Pelmora");
+        EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONWARNING | MB_OK));
+        EXPECT_FALSE(box.ownerVisible) << "shown before any window";
+        const std::string found = std::to_string(codePage);
+        const std::string needs[] = {
+            "日本語 (932)",
+            "このシステムのコード ページは " + found + " です。",
+            "「ベータ: ワールドワイド言語サポートで Unicode UTF-8 を使用」",
+            "the Japanese system code page (932)",
+            "this system uses code page " + found + ":",
+            "\"Beta: Use Unicode UTF-8 for worldwide language support\"",
+        };
+        for (const std::string &need : needs)
+            EXPECT_NE(box.text.find(need), std::string::npos) << "no \"" << need << "\" in: " << box.text;
+    }
 }
 
 // Holds or releases Alt in this thread's keyboard state, which the accelerators consult.
