@@ -190,11 +190,10 @@ TEST_F(OpenDialogTest, ANameTooLongForTheBufferGetsTheOpenFailureMessageAndChang
         });
     };
     sendCommand(IDM_OPEN_PANE2);
-    ASSERT_EQ(watch.boxes.size(), 2u) << "the dialog, then one message";
-    EXPECT_EQ(watch.boxes[1].text, openFailureText);
-    EXPECT_EQ(watch.boxes[1].caption, errorCaption);
-    EXPECT_EQ(watch.boxes[1].style, static_cast<UINT>(MB_ICONERROR));
-    EXPECT_TRUE(watch.boxes[1].ownerVisible) << "owned by the main window";
+    std::vector<BoxRecord> boxes = watch.take();
+    ASSERT_EQ(boxes.size(), 2u) << "the dialog, then one message";
+    EXPECT_TRUE(sameBoxes({boxes[1]}, {{errorCaption, openFailureText, MB_ICONERROR}}));
+    EXPECT_TRUE(boxes[1].ownerVisible) << "owned by the main window";
     EXPECT_STREQ(appState.panes[1].path, b.c_str()) << "pane 2 keeps its file";
     EXPECT_STREQ(appState.panes[0].path, a.c_str());
     ASSERT_EQ(appState.recent.used, 1) << "nothing remembered";

@@ -191,14 +191,14 @@ TEST_F(StartupTest, ACodePageOtherThan932GetsOneWarningInJapaneseAndEnglish)
     const UINT codePages[] = {932, 1252, 65001, 936};
     for (UINT codePage : codePages) {
         SCOPED_TRACE(codePage);
-        watch.boxes.clear();
         warnUnlessJapaneseCodePage(codePage);
+        std::vector<BoxRecord> boxes = watch.take();
         if (codePage == 932) {
-            EXPECT_TRUE(watch.boxes.empty());
+            EXPECT_TRUE(boxes.empty());
             continue;
         }
-        ASSERT_EQ(watch.boxes.size(), 1u);
-        const BoxRecord &box = watch.boxes[0];
+        ASSERT_EQ(boxes.size(), 1u);
+        const BoxRecord &box = boxes[0];
         EXPECT_EQ(box.caption, "Pelmora");
         EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONWARNING | MB_OK));
         EXPECT_FALSE(box.ownerVisible) << "shown before any window";
