@@ -68,7 +68,7 @@ TEST(BoxRecord, ABoxIsComparedWholeAndOneNotTakenIsReported)
 // A dialog template in memory: a caption and one push button with identifier `id`.
 struct OneButtonDialog {
     alignas(DWORD) WORD words[64] = {};
-    explicit OneButtonDialog(int id)
+    OneButtonDialog(int id, DWORD buttonStyle)
     {
         auto *dialog = reinterpret_cast<DLGTEMPLATE *>(words);
         dialog->style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
@@ -82,7 +82,7 @@ struct OneButtonDialog {
         *at++ = 0;  // caption "x"
         at = reinterpret_cast<WORD *>((reinterpret_cast<uintptr_t>(at) + 3) & ~uintptr_t(3));
         auto *item = reinterpret_cast<DLGITEMTEMPLATE *>(at);
-        item->style = WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON;
+        item->style = WS_CHILD | WS_VISIBLE | buttonStyle;
         item->x = 10;
         item->y = 10;
         item->cx = 40;
@@ -106,15 +106,16 @@ HWND oddBox = NULL;
 
 TEST(BoxRecord, ButtonsOfNoMessageBoxSetAreAFailure)
 {
+    // Plain push buttons: the dialog's default identifier stays IDOK, so only the set is wrong.
     for (int id : {IDRETRY, IDCLOSE, IDNO}) {
-        OneButtonDialog dialog(id);
+        OneButtonDialog dialog(id, BS_PUSHBUTTON);
         oddBox = CreateDialogIndirectParamA(GetModuleHandleA(NULL), reinterpret_cast<DLGTEMPLATE *>(dialog.words),
                                             NULL, plainDialogProc, 0);
         ASSERT_NE(oddBox, nullptr);
         EXPECT_NONFATAL_FAILURE(readBox(oddBox), "none that a message box has");
         DestroyWindow(oddBox);
     }
-    OneButtonDialog ok(IDOK);
+    OneButtonDialog ok(IDOK, BS_DEFPUSHBUTTON);
     oddBox = CreateDialogIndirectParamA(GetModuleHandleA(NULL), reinterpret_cast<DLGTEMPLATE *>(ok.words), NULL,
                                         plainDialogProc, 0);
     EXPECT_EQ(readBox(oddBox).style, static_cast<UINT>(MB_OK));
@@ -122,3 +123,46 @@ TEST(BoxRecord, ButtonsOfNoMessageBoxSetAreAFailure)
 }
 
 }  // namespace
+
+// The fixture's own tear-down, run by the test so that its failures can be caught.
+struct TornDown : AppFixture {
+    void TestBody() override {}
+};
+TornDown *fixture = nullptr;
+WNDPROC programProc = nullptr;
+
+// The program's window procedure, with a box of its own as the window is destroyed.
+LRESULT CALLBACK boxOnDestroy(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY)
+        MessageBoxA(window, "at the destruction", "caption", MB_OK);
+    return CallWindowProcA(programProc, window, message, wParam, lParam);
+}
+
+TEST(FixtureBoxes, ABoxNeitherTakenNorDeclaredFailsTheTestEvenWhenTheDestructionShowsIt)
+{
+    TornDown app;
+    fixture = &app;
+    for (bool atDestruction : {false, true}) {
+        for (bool declared : {false, true}) {
+            SCOPED_TRACE(std::string(atDestruction ? "at the destruction" : "during the test") +
+                         (declared ? ", declared" : ""));
+            app.SetUp();
+            ASSERT_EQ(app.createApp(""), 1);
+            const char *text = atDestruction ? "at the destruction" : "during the test";
+            if (atDestruction) {
+                programProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+                    appState.mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(boxOnDestroy)));
+            } else {
+                MessageBoxA(appState.mainWindow, text, "caption", MB_OK);
+            }
+            if (declared) {
+                app.watch.declare({"caption", text, MB_OK});
+                app.TearDown();
+            } else {
+                EXPECT_NONFATAL_FAILURE(fixture->TearDown(), "neither took nor declared");
+            }
+            EXPECT_TRUE(app.watch.untaken.empty());
+        }
+    }
+}
