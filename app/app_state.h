@@ -7,6 +7,7 @@
 
 #include "content/pane.h"
 #include "settings/recent_files.h"
+#include "view/renderer.h"
 
 struct AppState {
     int layout;           // 0 side by side, 1 stacked
@@ -31,6 +32,8 @@ struct AppState {
     int fitToWidth;
     RecentFiles recent;
     int scrollUnlinked;   // 0 the bars move together
+    // What the display keeps from one paint to the next; released when the window goes.
+    Renderer renderer;
 
     int create(HINSTANCE moduleInstance, const char *commandLine);
     int compare();

@@ -7,7 +7,6 @@
 #include "app/option_commands.h"
 #include "app/wait_cursor.h"
 #include "content/load_messages.h"
-#include "view/drawing.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ void onCommand(HWND window, int command)
 void onDestroy()
 {
     appState.saveSettings();
-    releaseKeptDrawingObjects();
+    appState.renderer.reset();
     PostQuitMessage(0);
 }
 
@@ -84,7 +83,11 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         appState.onDropFiles(reinterpret_cast<HDROP>(wParam));
         return 0;
     case WM_DISPLAYCHANGE:
-        releasePaintSurface();  // made again, with the display's new resolution, at the next paint
+    case WM_SETTINGCHANGE:
+    case WM_FONTCHANGE:
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+        appState.renderer.followSystemChange(message, wParam);  // kept pixels are made afresh
         return DefWindowProcA(window, message, wParam, lParam);
     default:
         return DefWindowProcA(window, message, wParam, lParam);

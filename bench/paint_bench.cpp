@@ -125,9 +125,6 @@ bool paintRan()
 }
 
 std::atomic<int> unpaintedRuns{0};
-// Timed runs whose paint composed the panes in bands, of all timed runs that painted.
-int bandedRuns = 0;
-int paintedRuns = 0;
 
 // Times one call into the series (kept unless it is a warm-up); paints tells whether the call
 // must have painted the window.
@@ -145,10 +142,6 @@ void timeRun(Series &series, bool keep, bool paints, Action action)
         ++unpaintedRuns;
     if (!keep)
         return;
-    if (paints) {
-        ++paintedRuns;
-        bandedRuns += stepRecord.bandedPaints > 0 ? 1 : 0;
-    }
     series.total.push_back(took);
     double inside = 0;
     for (int step = 0; step < paintStepCount; ++step) {
@@ -448,7 +441,6 @@ int main(int argc, char **argv)
     printFigures("bar_redraw", "big", figuresOf(barTimes.total));
 
     printf("unpainted_runs=%d\n", unpaintedRuns.load());
-    printf("banded_runs=%d of %d\n", bandedRuns, paintedRuns);
     printf("\n");
     printBreakdown("paint_small", smallPaints);
     printBreakdown("paint_big", bigPaints);

@@ -7,8 +7,6 @@
 
 #include "view/pane_scroll_bar.h"
 
-struct BandedBody;
-
 // The one shared empty text that a pane without content holds as its path.
 extern const char emptyPath[];
 
@@ -35,21 +33,6 @@ struct Pane {
     int chooseAndLoad(HWND owner);
     void clear();
     bool hasContent() const { return path != emptyPath; }
-
-    // Header height, text area, bar rectangle, rows in view and overflow, from the fonts.
-    void measure(HDC surface, int fontFace, int fontSize, const RECT &paneRect, int bytesPerRow, int rowGap,
-                 int fitToWidth);
-    void paintHeader(HDC surface, int fontFace, int fontSize, const RECT &paneRect, int fitToWidth) const;
-    void paintBackground(HDC surface, const RECT &paneRect, int drawBackground) const;
-    void paintHexGrid(HDC surface, int fontFace, int fontSize, int bytesPerRow, int rowGap, const RECT &paneRect,
-                      COLORREF diffColour, COLORREF sameColour, int fitToWidth) const;
-    // Whether this paint can compose the part below the header a band at a time (what the
-    // background and the grid would draw, from one pass over the picture), and what from; then
-    // that part itself, once the bars are ranged, in place of paintBackground and paintHexGrid.
-    bool planBandedBody(HDC surface, int fontFace, int fontSize, int bytesPerRow, int rowGap, const RECT &paneRect,
-                        COLORREF diffColour, COLORREF sameColour, int fitToWidth, int drawBackground,
-                        BandedBody &body) const;
-    void paintBandedBody(HDC surface, const BandedBody &body) const;
 };
 
 // A new owned date-time text of a file time in local time.

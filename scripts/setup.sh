@@ -9,6 +9,7 @@ packages=(
   wine wine64 fonts-wine
   xvfb x11-utils xauth imagemagick
   locales fonts-ipafont-gothic fonts-ipafont-mincho fonts-horai-umefont tzdata
+  python3
 )
 
 install_missing "${packages[@]}"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs every test: the native unit tests under AddressSanitizer and UBSan, then the Win32 tests
-# under Wine in a private virtual display and a fresh Wine prefix of their own, then the release
-# archive is made and checked.
+# Runs every test: the check that no modules include each other in a circle, the native unit
+# tests under AddressSanitizer and UBSan, then the Win32 tests under Wine in a private virtual
+# display and a fresh Wine prefix of their own, then the release archive is made and checked.
 # The last line is a summary of them all.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -12,6 +12,9 @@ bash scripts/build.sh native || exit 1
 bash scripts/build.sh win || exit 1
 
 status=0
+echo "== include circles between modules"
+/usr/bin/python3 scripts/include-cycles.py || status=1
+
 echo "== native unit tests"
 (cd build/native && ctest --output-on-failure --timeout 120 -j "$(nproc)") || status=1
 

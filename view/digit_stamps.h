@@ -7,45 +7,52 @@
 #include <stdint.h>
 
 #include "view/drawing.h"
+#include "view/grid_face.h"
+#include "view/stamp_scratch.h"
 
-// The pixels one digit leaves over its reach, drawn in one colour on one background.
-struct DigitStamp;
+// The pixels one digit leaves over its reach, drawn in one colour on one background with one font.
+struct DigitStamp {
+    int fontSerial;
+    COLORREF text;
+    uint32_t background;
+    int digit;
+    uint32_t *pixels;  // owned
+};
 
-// One grid paint's use of the stamps kept from paint to paint: begin before the rows, end after.
+// The stamps the renderer keeps from paint to paint, keyed by everything their pixels follow:
+// enough for every digit on a few backgrounds in both panes; when full, all are dropped.
+struct DigitStamps {
+    static const int capacity = 256;
+    DigitStamp stamps[capacity];
+    int count = 0;
+    int made = 0;      // stamps made so far, for the tests
+    int releases = 0;  // changes whenever stamps are dropped, so that no pointer to one outlives it
+
+    const DigitStamp *find(int fontSerial, COLORREF text, uint32_t background, int digit) const;
+    // Takes the stamp, and its pixels, in.
+    const DigitStamp *add(const DigitStamp &stamp);
+    void release();
+};
+
+// One grid paint's use of the kept stamps, row by row. Its scratch image, made when a stamp is
+// first needed, goes with it.
 struct DigitStamper {
-    HDC surface = NULL;
-    HFONT font = NULL;
-    int fontSerial = 0;
-    COLORREF text = 0;
-    const WORD *glyphs = nullptr;
-    SurfacePixels pixels = {};
-    bool usable = false;
-    // Where stamps are written: the surface's pixels, or a band of rows composed apart whose top
-    // left pixel stands at (targetLeft, targetTop) of the picture.
-    SurfacePixels target = {};
-    int targetLeft = 0;
-    int targetTop = 0;
-    // The pixels each digit's glyph can touch, around its origin (the top left of its cell), and
-    // whether that was found; the least left edge of them all.
-    Rect reach[16] = {};
-    bool stampable[16] = {};
-    int leastLeft = 0;
+    DigitStamps &kept;
+    const GridFace &face;
+    HDC surface;
+    HFONT font;
+    COLORREF text;
+    // The picture's pixels, taken afresh for each row.
+    SurfacePixels target = {nullptr, 0, 0};
     // The stamps this paint used for each digit, most recent first: rows repeat their backgrounds.
     static const int recentCount = 4;
     const DigitStamp *recent[16][recentCount] = {};
-    // A small image that single digits are drawn in, made when a stamp is first needed.
-    HDC scratch = NULL;
-    HBITMAP scratchImage = NULL;
-    HGDIOBJ scratchPrevious = NULL;
-    DWORD *scratchBits = nullptr;
-    int scratchWidth = 0;
-    int scratchHeight = 0;
-    int originX = 0;
-    int originY = 0;
+    int releasesSeen;
+    StampScratch scratch;
+    bool scratchTried = false;
 
-    // Usable only on the paint surface's own pixels, with a font whose digits go out by glyph.
-    void begin(HDC paintSurface, HFONT gridFont, int serial, const WORD digitGlyphs[16], int widestAdvance,
-               int boxHeight);
+    DigitStamper(DigitStamps &stamps, const GridFace &gridFace, HDC paintSurface, HFONT gridFont, COLORREF textColour);
+
     // Whether digits with these origins along one row touch no pixel in common, so that the
     // order in which they are drawn cannot matter.
     bool apart(const unsigned char digit[], const int x[], int count) const;
@@ -53,20 +60,13 @@ struct DigitStamper {
     // false, with nothing drawn, where that background is not one plain colour all over the
     // digit's reach, or no stamp can be had for it.
     bool stamp(int digit, int x, int y);
-    // The same where the caller has just filled `box` (in the picture) with `colour` and nothing
-    // has been drawn over it since: a reach inside it needs no reading of its background.
+    // The same where the caller has just filled `box` with `colour` and nothing has been drawn
+    // over it since: a reach inside it needs no reading of its background.
     bool stampOver(int digit, int x, int y, const Rect &box, uint32_t colour);
-    // Stamps from now on go into the band; (x, y) stay positions in the picture, and a digit
-    // whose reach leaves the band is not stamped.
-    void drawOn(const SurfacePixels &band, int left, int top);
-    void end();
 
     bool place(int digit, const Rect &block, uint32_t background);
-    bool makeScratch();
-    void drawInScratch(int digit, DWORD background, COLORREF colour);
+    // Forgets the recent stamps once the kept ones were dropped.
+    void followReleases();
 };
-
-// The stamps kept, for the window's destruction and a change of display.
-void releaseDigitStamps();
 
 #endif

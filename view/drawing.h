@@ -1,4 +1,4 @@
-// Drawing helpers: font creation, solid fills, and the count of drawing objects alive.
+// Drawing helpers: font creation, solid fills, direct pixel fills, and the count of drawing objects alive.
 #ifndef PELMORA_VIEW_DRAWING_H
 #define PELMORA_VIEW_DRAWING_H
 
@@ -15,36 +15,32 @@ HFONT createPointFont(HDC surface, const char *faceName, int size, int exact, in
 // What point sizes are converted with: the surface's VERTRES, VERTSIZE and LOGPIXELSY as
 // GetDeviceCaps gives them, or as a test's stand-in for another device gives them.
 extern int(WINAPI *fontDeviceCaps)(HDC, int);
-// The surface's resolution read once, and every font of that surface made until the release
-// sized from it: for the paint surface, which is made again when the display changes.
-void holdResolutionOf(HDC surface);
-void releaseResolution();
+float pixelsPerInchOf(HDC surface);
+// The font createPointFont makes for that request at that resolution.
+HFONT createFontAt(float ppi, const FontRequest &request);
+// The CreateFontA height of a request at that resolution.
+int fontHeightAt(float ppi, int size, int exact);
 
-// The fonts of the pane display, one of each use in each pane (pane 0 or 1), kept by the
-// display from one paint to the next: made as createPointFont makes them, and made again (the
-// old one deleted) only when the request comes out at another face, height or weight. The
-// caller selects it for one step and selects the previous font back, but never deletes it.
-enum FontUse : int { headerFontUse, gridFontUse, numeralFontUse, fontUses };
-HFONT keptFontFor(HDC surface, int pane, FontUse use, const FontRequest &request);
-// Changes each time keptFontFor makes that pane's font of that use again.
-int keptFontSerial(int pane, FontUse use);
-
+// Fills with a solid brush (FillRect).
 void fillSolid(HDC surface, const RECT &rect, COLORREF colour);
 
-// The pixels of the paint surface's image, 32 bits each, rows top down, 0x00RRGGBB; null bits
-// for any other surface, or where the image could not be made as such. GDI's pending drawing
-// on the surface is flushed first, so that what is written here lands after it.
+// An image's pixels, 32 bits each, rows top down, 0x00RRGGBB; null bits where there are none.
 struct SurfacePixels {
     DWORD *bits;
     int width;
     int height;
 };
-SurfacePixels pixelsOf(HDC surface);
 
 // The same pixels as the portable pixel code takes them.
 inline PixelImage imageOf(const SurfacePixels &pixels)
 {
     return {reinterpret_cast<uint32_t *>(pixels.bits), pixels.width, pixels.height};
+}
+
+// Whether GDI draws the colour as the RGB value it holds (no palette index or other flag).
+inline bool plainColour(COLORREF colour)
+{
+    return (colour >> 24) == 0;
 }
 
 // A plain RGB colour as the image's pixel holds it: 0x00BBGGRR becomes 0x00RRGGBB.
@@ -66,21 +62,12 @@ SIZE extentOfFF(HDC surface);
 // yet deleted can show a leak: the platform's own count is not available everywhere.
 HDC createSurfaceLike(HDC surface);
 HBITMAP createImageLike(HDC surface, int width, int height);
-// A 32-bit top-down DIB section and its pixels; where none can be made, an image as
-// createImageLike makes it and null pixels.
+// A 32-bit top-down DIB section and its pixels; null (and null pixels) where none can be made.
 HBITMAP createPixelImage(HDC surface, int width, int height, DWORD **bits);
 HRGN createRegion(const RECT &rect);
 void deleteSurface(HDC surface);
 void deleteDrawingObject(HGDIOBJ object);
 int liveDrawingObjects();
-
-// The off-screen surface for a paint of width x height pixels: made at the first paint and again
-// when the size changes or after releasePaintSurface (the display changed), else the one of the
-// previous paint. Its image holds that paint's picture, and every paint covers all of it again.
-HDC paintSurfaceFor(HDC window, int width, int height);
-void releasePaintSurface();
-// Everything the display keeps from one paint to the next; for the window's destruction.
-void releaseKeptDrawingObjects();
 
 inline Rect toRect(const RECT &r)
 {

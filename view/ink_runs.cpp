@@ -87,26 +87,6 @@ void InkRuns::write(const PixelImage &image) const
     }
 }
 
-size_t InkRuns::writeRows(const PixelImage &band, int left, int top, size_t from) const
-{
-    size_t k = from;
-    for (; k < runCount && runs[k].y < top + band.height; ++k) {
-        const InkRun &run = runs[k];
-        if (band.bits == nullptr || run.y < top)
-            continue;
-        int start = run.x - left;
-        int end = start + run.length;
-        int cutStart = start < 0 ? 0 : start;
-        int cutEnd = end > band.width ? band.width : end;
-        if (cutStart >= cutEnd)
-            continue;
-        uint32_t *row = band.bits + static_cast<size_t>(run.y - top) * static_cast<size_t>(band.width);
-        memcpy(row + cutStart, pixels + run.first + (cutStart - start),
-               static_cast<size_t>(cutEnd - cutStart) * sizeof(uint32_t));
-    }
-    return k;
-}
-
 void InkRuns::clear()
 {
     free(runs);

@@ -36,11 +36,6 @@ struct InkRuns {
     bool take(const PixelImage &image, const Rect &area, uint32_t background);
     // Writes the kept pixels back in their places, cut to the image.
     void write(const PixelImage &image) const;
-    // Writes the runs from index `from` on that lie in the rows of a band: an image whose top
-    // left pixel stands at (left, top) of the one the runs were taken from, cut to the band.
-    // Runs are kept top row first, so the index of the first run below the band, given back,
-    // is where the next band down starts.
-    size_t writeRows(const PixelImage &band, int left, int top, size_t from) const;
     void clear();
 };
 

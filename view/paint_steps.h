@@ -6,11 +6,11 @@
 
 enum PaintStep : int {
     paintStepBegin,        // BeginPaint and the off-screen surface
-    paintStepMeasure,      // fonts and measuring both panes
+    paintStepMeasure,      // fonts, measuring both panes, deciding the policy
     paintStepHeaders,
-    paintStepBackgrounds,  // or, where the bodies are composed in bands, their planning
+    paintStepBackgrounds,
     paintStepBars,         // choosing, ranging and copying the scroll bars
-    paintStepGrids,        // or the banded bodies, backgrounds included
+    paintStepGrids,
     paintStepCopy,         // the copy to the window, releasing, EndPaint
     paintStepCount
 };
@@ -18,8 +18,6 @@ enum PaintStep : int {
 // Performance-counter ticks of each step of the latest paint.
 struct PaintStepTimes {
     LONGLONG ticks[paintStepCount];
-    // Paints whose panes were composed in bands.
-    int bandedPaints;
 };
 
 // Null unless a benchmark points it at its record.

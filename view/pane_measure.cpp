@@ -1,37 +1,29 @@
 // Measuring a pane at the start of a paint: header band, text area, bar rectangle, rows in view.
-#include "content/pane.h"
+#include "view/renderer.h"
 
-#include "view/drawing.h"
+#include "content/pane.h"
 #include "view/pane_metrics.h"
 
-namespace {
-
-SIZE measureWith(HDC surface, HFONT font)
+void Renderer::measure(Pane &pane, int fontFace, int fontSize, const RECT &paneRect, int bytesPerRow, int rowGap,
+                       int fitToWidth)
 {
-    HGDIOBJ previous = SelectObject(surface, font);
-    SIZE extent = extentOfFF(surface);
+    HDC surface = buffer.surface;
+    HGDIOBJ previous = SelectObject(surface, font(pane.index, headerFontUse,
+                                                  headerFontRequest(fontFace, fontSize, fitToWidth)).font);
+    SIZE header = extentOfFF(surface);
     SelectObject(surface, previous);
-    return extent;
-}
+    PaneBands bands = placeBands(toRect(paneRect), header.cy, pane.scroll.width);
+    pane.headerHeight = bands.headerHeight;
+    pane.textArea = toRECT(bands.textArea);
+    pane.scroll.left = bands.barRect.left;
+    pane.scroll.top = bands.barRect.top;
+    pane.scroll.right = bands.barRect.right;
+    pane.scroll.bottom = bands.barRect.bottom;
 
-}  // namespace
-
-void Pane::measure(HDC surface, int fontFace, int fontSize, const RECT &paneRect, int bytesPerRow, int rowGap,
-                   int fitToWidth)
-{
-    SIZE header = measureWith(surface, keptFontFor(surface, index, headerFontUse,
-                                                   headerFontRequest(fontFace, fontSize, fitToWidth)));
-    PaneBands bands = placeBands(toRect(paneRect), header.cy, scroll.width);
-    headerHeight = bands.headerHeight;
-    textArea = toRECT(bands.textArea);
-    scroll.left = bands.barRect.left;
-    scroll.top = bands.barRect.top;
-    scroll.right = bands.barRect.right;
-    scroll.bottom = bands.barRect.bottom;
-
-    SIZE grid = measureWith(surface, keptFontFor(surface, index, gridFontUse,
-                                                 gridFontRequest(fontFace, fontSize, fitToWidth,
-                                                                 textArea.right - textArea.left)));
-    visibleRows = rowsThatFit(textArea.bottom - textArea.top, grid.cy, rowGap);
-    overflows = contentOverflows(size, bytesPerRow, visibleRows);
+    // The grid font's "FF" extent was measured when the font was made.
+    font(pane.index, gridFontUse,
+         gridFontRequest(fontFace, fontSize, fitToWidth, pane.textArea.right - pane.textArea.left));
+    int cy = faces[pane.index == 0 ? 0 : 1].ff.cy;
+    pane.visibleRows = rowsThatFit(pane.textArea.bottom - pane.textArea.top, cy, rowGap);
+    pane.overflows = contentOverflows(pane.size, bytesPerRow, pane.visibleRows);
 }

@@ -1,11 +1,10 @@
 // The header band and the background of a pane.
-#include "content/pane.h"
+#include "view/renderer.h"
 
 #include <stdio.h>
 #include <string.h>
 
-#include "view/drawing.h"
-#include "view/kept_ink.h"
+#include "content/pane.h"
 
 namespace {
 
@@ -16,77 +15,56 @@ const char *numeralOf(int index)
 
 }  // namespace
 
-InkKey numeralInkKey(int pane, const RECT &below, COLORREF background, COLORREF ink)
+void Renderer::paintHeader(const Pane &pane, const PaintColours &colours, int fontFace, int fontSize,
+                           const RECT &paneRect, int fitToWidth)
 {
-    InkKey key = {};
-    key.area = below;
-    key.background = background;
-    key.ink = ink;
-    key.fontSerial = keptFontSerial(pane, numeralFontUse);
-    key.textRect = below;
-    key.format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-    snprintf(key.text, sizeof(key.text), "%s", numeralOf(pane));
-    return key;
-}
-
-void Pane::paintHeader(HDC surface, int fontFace, int fontSize, const RECT &paneRect, int fitToWidth) const
-{
-    RECT band = {paneRect.left, paneRect.top, paneRect.right, paneRect.top + headerHeight};
-    COLORREF face = GetSysColor(COLOR_BTNFACE);
-    fillSolid(surface, band, face);
-    COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
-    SetTextColor(surface, ink);
+    HDC surface = buffer.surface;
+    RECT band = {paneRect.left, paneRect.top, paneRect.right, paneRect.top + pane.headerHeight};
+    fill(band, colours.band);
+    SetTextColor(surface, colours.text);
     SetBkMode(surface, TRANSPARENT);
-    HFONT font = keptFontFor(surface, index, headerFontUse, headerFontRequest(fontFace, fontSize, fitToWidth));
+    HFONT header = font(pane.index, headerFontUse, headerFontRequest(fontFace, fontSize, fitToWidth)).font;
 
     // The title's indent comes from the surface's own font, measured before the header font.
     SIZE initial = extentOfFF(surface);
     RECT text = {paneRect.left + initial.cx / 2, paneRect.top + initial.cy / 2, paneRect.right, paneRect.bottom};
-
     // The numeral, a path of up to 259 characters and the end.
-    InkKey key = {};
-    bool named = strlen(path) != 0;
-    snprintf(key.text, sizeof(key.text), "%s%s", numeralOf(index), named ? path : "データ未設定");
-    int iconTop = text.top + (headerHeight / 2 - 16);
-    int iconLeft = text.left - 2;
-    if (named)
+    char title[8 + MAX_PATH];
+    bool named = strlen(pane.path) != 0;
+    snprintf(title, sizeof(title), "%s%s", numeralOf(pane.index), named ? pane.path : "データ未設定");
+    HGDIOBJ previous = SelectObject(surface, header);
+    if (named) {
+        DrawIconEx(surface, text.left - 2, text.top + (pane.headerHeight / 2 - 16), pane.smallIcon, 16, 16, 0, NULL,
+                   DI_NORMAL);
         text.left += 16 + 3;
-    key.area = band;
-    key.background = face;
-    key.ink = ink;
-    key.fontSerial = keptFontSerial(index, headerFontUse);
-    key.icon = named ? smallIcon : NULL;
-    key.textRect = text;
-    key.format = DT_LEFT | DT_TOP | DT_SINGLELINE | (named ? DT_PATH_ELLIPSIS : DT_END_ELLIPSIS);
-    // What the icon and title leave outside the band, the backgrounds painted next cover.
-    InkSlot slot = index == 0 ? headerInk1 : headerInk2;
-    if (writeKeptInk(surface, slot, key))
-        return;
-    HGDIOBJ previous = SelectObject(surface, font);
-    if (named)
-        DrawIconEx(surface, iconLeft, iconTop, smallIcon, 16, 16, 0, NULL, DI_NORMAL);
-    DrawTextA(surface, key.text, -1, &text, key.format);
+    }
+    DrawTextA(surface, title, -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | (named ? DT_PATH_ELLIPSIS : DT_END_ELLIPSIS));
     SelectObject(surface, previous);
-    keepInk(surface, slot, key);
 }
 
-void Pane::paintBackground(HDC surface, const RECT &paneRect, int drawBackground) const
+void Renderer::paintBackground(const Pane &pane, const PaintColours &colours, const RECT &paneRect, int drawBackground)
 {
-    RECT below = {paneRect.left, paneRect.top + headerHeight, paneRect.right, paneRect.bottom};
-    COLORREF background = GetSysColor(COLOR_WINDOW);
-    fillSolid(surface, below, background);
+    RECT below = {paneRect.left, paneRect.top + pane.headerHeight, paneRect.right, paneRect.bottom};
+    fill(below, colours.window);
     if (drawBackground == 0)
         return;
-    COLORREF ink = GetSysColor(COLOR_BTNFACE);
-    SetTextColor(surface, ink);
-    HFONT font = keptFontFor(surface, index, numeralFontUse, numeralFontRequest(textArea.bottom - textArea.top));
-    // The numeral's glyph covers much of the pane: its pixels are kept rather than drawn each time.
-    InkKey key = numeralInkKey(index, below, background, ink);
-    InkSlot slot = index == 0 ? numeralInk1 : numeralInk2;
-    if (writeKeptInk(surface, slot, key))
+    HDC surface = buffer.surface;
+    const KeptFont &numeralFont =
+        font(pane.index, numeralFontUse, numeralFontRequest(pane.textArea.bottom - pane.textArea.top));
+    // The numeral's glyph covers much of the pane: where the picture's pixels can be written, it
+    // is drawn once and its pixels written back while what it follows stays.
+    KeptNumeral &kept = numerals[pane.index == 0 ? 0 : 1];
+    NumeralKey key = {below, colours.window, colours.band, numeralFont.serial};
+    if (policy.pixels && kept.heldFor(key)) {
+        kept.ink.write(imageOf(buffer.pixels()));
+        ways |= wayNumeralKept;
         return;
-    HGDIOBJ previous = SelectObject(surface, font);
-    DrawTextA(surface, key.text, -1, &below, key.format);
+    }
+    SetTextColor(surface, colours.band);
+    HGDIOBJ previous = SelectObject(surface, numeralFont.font);
+    DrawTextA(surface, numeralOf(pane.index), -1, &below, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SelectObject(surface, previous);
-    keepInk(surface, slot, key);
+    ways |= wayNumeralDrawn;
+    if (policy.pixels)
+        kept.keep(imageOf(buffer.pixels()), key);
 }

@@ -103,26 +103,3 @@ void copyBlockIn(const PixelImage &image, int x, int y, int w, int h, const uint
 #endif
     }
 }
-
-void streamBlockIn(const PixelImage &image, int x, int y, int w, int h, const uint32_t *block)
-{
-#ifdef PELMORA_SSE2
-    for (int k = 0; k < h; ++k) {
-        uint32_t *to = image.bits + static_cast<size_t>(y + k) * image.width + x;
-        const uint32_t *from = block + static_cast<size_t>(k) * w;
-        int i = 0;
-        // Up to the first 16-byte boundary one pixel at a time, then four a store.
-        for (; i < w && (reinterpret_cast<uintptr_t>(to + i) & 15) != 0; ++i)
-            to[i] = from[i];
-        for (; i + 4 <= w; i += 4)
-            _mm_stream_si128(reinterpret_cast<__m128i *>(to + i),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i)));
-        for (; i < w; ++i)
-            to[i] = from[i];
-    }
-    // Later stores and the platform's reads of the image see these.
-    _mm_sfence();
-#else
-    copyBlockIn(image, x, y, w, h, block);
-#endif
-}

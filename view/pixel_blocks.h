@@ -23,8 +23,5 @@ Rect unionOfBlocks(const Rect &a, const Rect &b);
 void copyBlockOut(const PixelImage &image, int x, int y, int w, int h, uint32_t *block);
 // Copies a w x h block into the image at (x, y), which the caller keeps inside it.
 void copyBlockIn(const PixelImage &image, int x, int y, int w, int h, const uint32_t *block);
-// Copies it as copyBlockIn does, past the cache where the processor allows: for a block
-// composed apart, most of which nothing reads again before the image is copied out.
-void streamBlockIn(const PixelImage &image, int x, int y, int w, int h, const uint32_t *block);
 
 #endif

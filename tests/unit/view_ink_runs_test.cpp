@@ -68,49 +68,4 @@ TEST(InkRuns, AreasAndImagesThatDoNotMatchAreCutNotOverrun)
     ink.clear();
 }
 
-// Written band by band, each band an image of its own standing at an offset, the runs give the
-// picture a whole write gives, and each band hands the next one the index it starts from.
-TEST(InkRuns, WrittenBandByBandGivesWhatOneWholeWriteGives)
-{
-    Picture drawn(10, 7, paper);
-    drawn.at(0, 0) = 1;
-    for (int x = 2; x < 9; ++x)
-        drawn.at(x, 2) = 0x00010000u + x;
-    drawn.at(9, 3) = 2;
-    drawn.at(4, 3) = 3;
-    drawn.at(3, 6) = 4;
-    InkRuns ink;
-    ASSERT_TRUE(ink.take(drawn.image(), Rect{0, 0, 10, 7}, paper));
-    Picture whole(10, 7, paper);
-    ink.write(whole.image());
-
-    // Bands of three rows over columns 1 to 8: the last one is cut short, ink left of and right
-    // of the columns is cut off.
-    const int left = 1, width = 8, rows = 3;
-    Picture banded(10, 7, paper);
-    size_t next = 0;
-    for (int top = 0; top < 7; top += rows) {
-        int height = top + rows > 7 ? 7 - top : rows;
-        Picture band(width, height, paper);
-        size_t after = ink.writeRows(band.image(), left, top, next);
-        EXPECT_GE(after, next);
-        next = after;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                banded.at(left + x, top + y) = band.at(x, y);
-    }
-    EXPECT_EQ(next, ink.runCount);
-    for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 10; ++x) {
-            bool inside = x >= left && x < left + width;
-            EXPECT_EQ(banded.at(x, y), inside ? whole.at(x, y) : paper) << x << "," << y;
-        }
-    // A band above every run writes nothing and keeps its place.
-    Picture above(width, 1, paper);
-    EXPECT_EQ(ink.writeRows(above.image(), left, -1, 0), 0u);
-    for (uint32_t pixel : above.bits)
-        EXPECT_EQ(pixel, paper);
-    ink.clear();
-}
-
 }  // namespace

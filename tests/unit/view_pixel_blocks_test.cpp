@@ -63,23 +63,4 @@ TEST(PixelBlocks, TheDifferingBlockHoldsEveryOtherPixelAndCopiesRoundTrip)
         }
 }
 
-// The copy past the cache lands what the plain copy lands, from any column: the first pixels up
-// to an aligned address and the last few go one at a time.
-TEST(PixelBlocks, AStreamedCopyLandsWhatAPlainCopyLands)
-{
-    const int width = 23, height = 5;
-    std::vector<uint32_t> block(static_cast<size_t>(width) * height);
-    for (size_t k = 0; k < block.size(); ++k)
-        block[k] = static_cast<uint32_t>(k * 2654435761u);
-    for (int x = 0; x < 4; ++x) {
-        for (int w : {0, 1, 3, 4, 7, 19}) {
-            std::vector<uint32_t> plain(static_cast<size_t>(width) * height, 9);
-            std::vector<uint32_t> streamed = plain;
-            copyBlockIn(PixelImage{plain.data(), width, height}, x, 1, w, 3, block.data());
-            streamBlockIn(PixelImage{streamed.data(), width, height}, x, 1, w, 3, block.data());
-            EXPECT_EQ(streamed, plain) << "from column " << x << ", " << w << " wide";
-        }
-    }
-}
-
 }  // namespace

@@ -5,7 +5,6 @@
 #include <stdio.h>
 
 #include "view/drawing.h"
-#include "view/paint_memory.h"
 
 COLORREF Capture::at(int x, int y) const
 {
@@ -161,20 +160,58 @@ void DisplayFixture::SetUp()
 {
     AppFixture::SetUp();
     // Each test is a fresh start of the program, paint memory included.
-    paintMemory = PaintMemory{};
+    appState.renderer.memory = PaintMemory{};
     // The pointer stays wherever an earlier test left it; over a bar it would make the bar
     // redraw itself on its own.
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     ASSERT_EQ(createApp(""), 1);
+    plainDiffColour = appState.diffColour;
     ShowWindow(appState.mainWindow, SW_SHOW);
     setClientSize(801, 601);
 }
 
 void DisplayFixture::TearDown()
 {
+    restoreSysColours();
+    AppFixture::TearDown();
+}
+
+void DisplayFixture::restoreSysColours()
+{
     for (auto it = changedColours.rbegin(); it != changedColours.rend(); ++it)
         SetSysColors(1, &it->first, &it->second);
-    AppFixture::TearDown();
+    changedColours.clear();
+}
+
+const PolicyColumn policyColumns[policyColumnCount] = {
+    {"as it runs", {}, false},
+    {"stamps off", {false, false, true}, false},
+    {"no pixels", {true, false, false}, false},
+    {"a grid font taken as not TrueType", {false, true, false}, false},
+    {"a differing colour that is a palette index", {}, true},
+};
+
+void DisplayFixture::usePolicy(const PolicyColumn &column)
+{
+    appState.renderer.limit(column.limits);
+    appState.diffColour = column.oddColour ? oddDiffColour : plainDiffColour;
+}
+
+std::string waysTaken(unsigned mask)
+{
+    static const std::pair<unsigned, const char *> names[] = {
+        {wayPixelFills, "pixel fills"},  {wayBrushFills, "brush fills"},     {wayStamps, "stamps"},
+        {wayGlyphRuns, "glyph runs"},    {wayTextRuns, "text runs"},         {wayCutRow, "cut row"},
+        {wayNumeralDrawn, "numeral drawn"}, {wayNumeralKept, "numeral kept"},
+    };
+    std::string text;
+    for (const auto &name : names) {
+        if ((appState.renderer.ways & mask & name.first) == 0)
+            continue;
+        text += text.empty() ? "" : ", ";
+        text += name.second;
+    }
+    return text;
 }
 
 std::string DisplayFixture::patternFile(const std::string &name, size_t size, int seed) const

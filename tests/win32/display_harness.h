@@ -4,6 +4,8 @@
 
 #include "tests/win32/harness.h"
 
+#include "view/paint_policy.h"
+
 #include <string>
 #include <vector>
 
@@ -70,9 +72,29 @@ int cellMismatches(const Capture &shot, const Grid &g, int row, int column, unsi
 // The box colour of a mark; the window colour for bytes not compared.
 COLORREF boxOf(unsigned char mark);
 
+// The renderer's policies that the pixel tables run each case under: as the program runs, and
+// each fallback, forced through the renderer's seam or, for a colour that is not a plain RGB
+// value, by such a colour for the differing bytes.
+struct PolicyColumn {
+    const char *what;
+    PolicyLimits limits;
+    bool oddColour;
+};
+const int policyColumnCount = 5;
+extern const PolicyColumn policyColumns[policyColumnCount];
+// A palette index, as a hand-edited settings file can give the differing bytes' colour.
+const COLORREF oddDiffColour = PALETTEINDEX(9);
+
+// The names of the ways the latest paint took, among those the mask holds, in a fixed order.
+std::string waysTaken(unsigned mask);
+const unsigned fillWays = wayPixelFills | wayBrushFills;
+const unsigned digitWays = wayStamps | wayGlyphRuns | wayTextRuns;
+const unsigned numeralWays = wayNumeralDrawn | wayNumeralKept;
+
 struct DisplayFixture : AppFixture {
     TestFolder folder{"display"};
     std::vector<std::pair<int, COLORREF>> changedColours;
+    COLORREF plainDiffColour = 0;
 
     void SetUp() override;
     void TearDown() override;
@@ -82,6 +104,10 @@ struct DisplayFixture : AppFixture {
     void loadPane(int which, const std::string &name, const std::string &bytes);
     void loadPath(int which, const std::string &path);
     void setSysColour(int element, COLORREF colour);
+    // Puts the system colours the test changed back.
+    void restoreSysColours();
+    // The column's policy from the next paint on; everything the renderer kept is made afresh.
+    void usePolicy(const PolicyColumn &column);
     // Paints the whole client area one colour, straight onto the window, bars included.
     void smear(COLORREF colour);
     RECT paneRect(int which) const;

@@ -80,6 +80,7 @@ TEST_F(GridTest, TheExtraRowIsCutAtTheTextAreaBottom)
             cut = extraTop;
     }
     ASSERT_GE(cut, 0) << "no height cuts the extra row";
+    EXPECT_NE(appState.renderer.ways & wayCutRow, 0u) << "the cut row is drawn cell by cell";
     Capture shot = captureClient(appState.mainWindow);
     int bottom = appState.panes[0].textArea.bottom;
     RECT shown = {g.x0, cut, g.x0 + g.cx, bottom - 1};
@@ -254,6 +255,37 @@ void drawCellByCell(Drawing &d, const Pane &pane, const Grid &g, int firstRow)
     deleteDrawingObject(font);
 }
 
+// Pixels of the text area in none of the colours the grid draws with: the digits' antialiased edges.
+int blendedPixels(const Capture &shot, const RECT &area)
+{
+    const COLORREF plain[] = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT), appState.diffColour,
+                              appState.sameColour};
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            COLORREF c = shot.at(x, y);
+            n += c != plain[0] && c != plain[1] && c != plain[2] && c != plain[3];
+        }
+    return n;
+}
+
+// The colour GDI gives the palette index of the differing bytes.
+COLORREF oddColourShown()
+{
+    PALETTEENTRY entry = {};
+    GetPaletteEntries(static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), oddDiffColour & 0xFFFF, 1, &entry);
+    return RGB(entry.peRed, entry.peGreen, entry.peBlue);
+}
+
+// The ways the fills and digits take under each policy column, for a TrueType grid font and for
+// the bitmap font "Small Fonts".
+const char *const trueTypeWays[policyColumnCount] = {
+    "pixel fills, stamps", "pixel fills, glyph runs", "brush fills, glyph runs", "pixel fills, text runs",
+    "brush fills, glyph runs"};
+const char *const bitmapFontWays[policyColumnCount] = {
+    "pixel fills, text runs", "pixel fills, text runs", "brush fills, text runs", "pixel fills, text runs",
+    "brush fills, text runs"};
+
 TEST_F(GridTest, TheWholeTextAreaIsWhatACellByCellDrawingShows)
 {
     appState.drawBackground = 0;
@@ -266,39 +298,58 @@ TEST_F(GridTest, TheWholeTextAreaIsWhatACellByCellDrawingShows)
         const char *what;
         int fitToWidth, fontSize, width, height;
         bool scrolled;
+        const char *const *ways;  // under each policy column
+        bool antialiased;
     };
     const Case cases[] = {
-        {"fitted", 1, 90, 801, 601, false},
-        {"fitted, Small Fonts, cut cells", 1, 90, 560, 300, true},
-        {"12 points, narrow panes", 0, 120, 600, 455, true},
-        {"9 points", 0, 90, 801, 601, true},
+        {"fitted", 1, 90, 801, 601, false, trueTypeWays, false},
+        {"fitted, Small Fonts, cut cells", 1, 90, 560, 300, true, bitmapFontWays, false},
+        {"12 points, narrow panes", 0, 120, 600, 455, true, trueTypeWays, false},
+        {"9 points", 0, 90, 801, 601, true, trueTypeWays, false},
+        {"fitted, 20 pixels", 1, 90, 1281, 700, false, trueTypeWays, true},
+        {"24 points", 0, 240, 801, 601, true, trueTypeWays, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         appState.fitToWidth = c.fitToWidth;
         appState.fontSize = c.fontSize;
         setClientSize(c.width, c.height);
-        repaint();
-        if (c.scrolled)
-            scrollBothDown();
-        Capture shot = captureClient(appState.mainWindow);
-        for (int which = 0; which < 2; ++which) {
-            SCOPED_TRACE(which + 1);
-            const Pane &pane = appState.panes[which];
-            const RECT &area = pane.textArea;
-            Drawing expected(area.right - area.left, area.bottom - area.top, GetSysColor(COLOR_WINDOW));
-            drawCellByCell(expected, pane, gridOf(which), firstRow(which));
-            // The rule along the pane's bottom covers the last pixel row.
-            EXPECT_EQ(mismatches(shot, pane.textArea.left, pane.textArea.top, expected, expected.width,
-                                 expected.height - 1),
-                      0);
+        for (int column = 0; column < policyColumnCount; ++column) {
+            SCOPED_TRACE(policyColumns[column].what);
+            usePolicy(policyColumns[column]);
+            // From the top, where both files' bytes are compared.
+            appState.panes[0].scroll.reset();
+            appState.panes[1].scroll.reset();
+            repaint();
+            if (c.scrolled)
+                scrollBothDown();
+            EXPECT_EQ(waysTaken(fillWays | digitWays), c.ways[column]);
+            Capture shot = captureClient(appState.mainWindow);
+            for (int which = 0; which < 2; ++which) {
+                SCOPED_TRACE(which + 1);
+                const Pane &pane = appState.panes[which];
+                const RECT &area = pane.textArea;
+                Drawing expected(area.right - area.left, area.bottom - area.top, GetSysColor(COLOR_WINDOW));
+                drawCellByCell(expected, pane, gridOf(which), firstRow(which));
+                // The rule along the pane's bottom covers the last pixel row.
+                EXPECT_EQ(mismatches(shot, pane.textArea.left, pane.textArea.top, expected, expected.width,
+                                     expected.height - 1),
+                          0);
+                if (c.antialiased && column == 0) {
+                    EXPECT_GT(blendedPixels(shot, area), 100) << "the digits' edges are antialiased";
+                }
+                if (policyColumns[column].oddColour) {
+                    EXPECT_GT(shot.count(area, oddColourShown()), 0) << "the boxes take the palette's colour";
+                    EXPECT_GT(shot.count(area, GetSysColor(COLOR_WINDOWTEXT)), 0) << "the digits show";
+                }
+            }
         }
     }
 }
 
-
 // With the numeral behind the grid, digits land on its edges as well as on plain colours: a pane
-// alone has no boxes, and compared panes have them.
+// alone has no boxes, and compared panes have them. The first paint under a policy draws the
+// numeral, the next one writes back its kept pixels where the policy writes pixels.
 TEST_F(GridTest, OverTheNumeralTheTextAreaIsWhatACellByCellDrawingOverItShows)
 {
     appState.drawBackground = 1;
@@ -309,12 +360,19 @@ TEST_F(GridTest, OverTheNumeralTheTextAreaIsWhatACellByCellDrawingOverItShows)
         const char *what;
         int fitToWidth, fontSize, width, height;
         int panes;
+        // As it runs: digits on the numeral's edges are left to a glyph run; on boxes, none is.
+        const char *stamped;
     };
     const Case cases[] = {
-        {"pane 1 alone, fitted", 1, 90, 801, 601, 1},
-        {"pane 1 alone, 12 points", 0, 120, 700, 900, 1},
-        {"compared, fitted", 1, 90, 801, 601, 2},
+        {"pane 1 alone, fitted", 1, 90, 801, 601, 1, "pixel fills, stamps, glyph runs"},
+        {"pane 1 alone, 12 points", 0, 120, 700, 900, 1, "pixel fills, stamps, glyph runs"},
+        {"compared, fitted", 1, 90, 801, 601, 2, "pixel fills, stamps"},
+        {"compared, fitted, 20 pixels", 1, 90, 1281, 700, 2, "pixel fills, stamps"},
+        {"compared, 24 points", 0, 240, 801, 601, 2, "pixel fills, stamps"},
     };
+    const char *const ways[policyColumnCount] = {nullptr, "pixel fills, glyph runs", "brush fills, glyph runs",
+                                                 "pixel fills, text runs", "brush fills, glyph runs"};
+    const bool keepsPixels[policyColumnCount] = {true, true, false, true, false};
     loadPane(0, "long.bin", patternBytes(3000, 5));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -323,19 +381,30 @@ TEST_F(GridTest, OverTheNumeralTheTextAreaIsWhatACellByCellDrawingOverItShows)
         appState.fitToWidth = c.fitToWidth;
         appState.fontSize = c.fontSize;
         setClientSize(c.width, c.height);
-        repaint();
-        Capture shot = captureClient(appState.mainWindow);
-        for (int which = 0; which < c.panes; ++which) {
-            SCOPED_TRACE(which + 1);
-            const Pane &pane = appState.panes[which];
-            const RECT &area = pane.textArea;
-            RECT r = paneRect(which);
-            Drawing expected(area.right - area.left, area.bottom - area.top, GetSysColor(COLOR_WINDOW));
-            RECT below = {r.left - area.left, r.top + pane.headerHeight - area.top, r.right - area.left,
-                          r.bottom - area.top};
-            drawExpectedNumeral(expected.surface, which, below, area.bottom - area.top);
-            drawCellByCell(expected, pane, gridOf(which), firstRow(which));
-            EXPECT_EQ(mismatches(shot, area.left, area.top, expected, expected.width, expected.height - 1), 0);
+        for (int column = 0; column < policyColumnCount; ++column) {
+            SCOPED_TRACE(policyColumns[column].what);
+            usePolicy(policyColumns[column]);
+            for (int paint = 0; paint < 2; ++paint) {
+                SCOPED_TRACE(paint == 0 ? "first paint" : "painted again");
+                repaint();
+                EXPECT_EQ(waysTaken(fillWays | digitWays), column == 0 ? c.stamped : ways[column]);
+                EXPECT_EQ(waysTaken(numeralWays),
+                          paint == 1 && keepsPixels[column] ? "numeral kept" : "numeral drawn");
+                Capture shot = captureClient(appState.mainWindow);
+                for (int which = 0; which < c.panes; ++which) {
+                    SCOPED_TRACE(which + 1);
+                    const Pane &pane = appState.panes[which];
+                    const RECT &area = pane.textArea;
+                    RECT r = paneRect(which);
+                    Drawing expected(area.right - area.left, area.bottom - area.top, GetSysColor(COLOR_WINDOW));
+                    RECT below = {r.left - area.left, r.top + pane.headerHeight - area.top, r.right - area.left,
+                                  r.bottom - area.top};
+                    drawExpectedNumeral(expected.surface, which, below, area.bottom - area.top);
+                    drawCellByCell(expected, pane, gridOf(which), firstRow(which));
+                    EXPECT_EQ(mismatches(shot, area.left, area.top, expected, expected.width, expected.height - 1),
+                              0);
+                }
+            }
         }
     }
 }

@@ -114,19 +114,31 @@ TEST_F(PaintTest, TheHeadersFollowTheirFilesColoursAndFontFromPaintToPaint)
         {"another text colour", [](PaintTest &t) { t.setSysColour(COLOR_WINDOWTEXT, RGB(120, 0, 60)); }},
         {"a narrower window", [](PaintTest &t) { t.setClientSize(300, 400); }},
     };
-    for (const Step &step : steps) {
-        SCOPED_TRACE(step.what);
-        step.change(*this);
-        repaint();
-        Capture shot = captureClient(appState.mainWindow);
-        for (int which = 0; which < 2; ++which) {
-            const Pane &pane = appState.panes[which];
-            RECT r = paneRect(which);
-            std::string title = std::string(which == 0 ? "①" : "②") +
-                                (strlen(pane.path) != 0 ? std::string(pane.path) : std::string("データ未設定"));
-            Drawing band(r.right - r.left, pane.headerHeight, GetSysColor(COLOR_BTNFACE));
-            drawExpectedHeader(band, pane, 1, 90, title.c_str());
-            EXPECT_EQ(mismatches(shot, r.left, r.top, band), 0) << "pane " << which + 1;
+    const char *const fills[policyColumnCount] = {"pixel fills", "pixel fills", "brush fills", "pixel fills",
+                                                  "brush fills"};
+    for (int column = 0; column < policyColumnCount; ++column) {
+        SCOPED_TRACE(policyColumns[column].what);
+        // Each column starts from the empty panes of a fresh start.
+        restoreSysColours();
+        appState.panes[0].clear();
+        appState.panes[1].clear();
+        setClientSize(801, 601);
+        usePolicy(policyColumns[column]);
+        for (const Step &step : steps) {
+            SCOPED_TRACE(step.what);
+            step.change(*this);
+            repaint();
+            EXPECT_EQ(waysTaken(fillWays), fills[column]);
+            Capture shot = captureClient(appState.mainWindow);
+            for (int which = 0; which < 2; ++which) {
+                const Pane &pane = appState.panes[which];
+                RECT r = paneRect(which);
+                std::string title = std::string(which == 0 ? "①" : "②") +
+                                    (strlen(pane.path) != 0 ? std::string(pane.path) : std::string("データ未設定"));
+                Drawing band(r.right - r.left, pane.headerHeight, GetSysColor(COLOR_BTNFACE));
+                drawExpectedHeader(band, pane, 1, 90, title.c_str());
+                EXPECT_EQ(mismatches(shot, r.left, r.top, band), 0) << "pane " << which + 1;
+            }
         }
     }
 }
@@ -202,23 +214,87 @@ TEST_F(PaintTest, TheNumeralFollowsItsColoursTheWindowSizeAndTheLayoutFromPaintT
     struct Step {
         const char *what;
         void (*change)(PaintTest &);
+        bool kept;  // where the policy writes pixels: the numeral's pixels from the paint before
     };
     const Step steps[] = {
-        {"first paint", [](PaintTest &) {}},
-        {"painted again", [](PaintTest &) {}},
-        {"another numeral colour", [](PaintTest &t) { t.setSysColour(COLOR_BTNFACE, RGB(30, 160, 90)); }},
-        {"another window colour", [](PaintTest &t) { t.setSysColour(COLOR_WINDOW, RGB(250, 240, 200)); }},
-        {"a smaller window", [](PaintTest &t) { t.setClientSize(520, 380); }},
-        {"stacked panes", [](PaintTest &) { appState.layout = 1; }},
-        {"smeared, then painted", [](PaintTest &t) { t.smear(magenta); }},
+        {"first paint", [](PaintTest &) {}, false},
+        {"painted again", [](PaintTest &) {}, true},
+        // A new system colour repaints every window at once, and that paint draws the numeral.
+        {"another numeral colour", [](PaintTest &t) { t.setSysColour(COLOR_BTNFACE, RGB(30, 160, 90)); }, true},
+        {"another window colour", [](PaintTest &t) { t.setSysColour(COLOR_WINDOW, RGB(250, 240, 200)); }, true},
+        // The resize paints on its own, at the new size.
+        {"a smaller window", [](PaintTest &t) { t.setClientSize(520, 380); }, true},
+        // The same numeral font: only the area it is centred in moves.
+        {"a narrower window as high", [](PaintTest &t) { t.setClientSize(460, 380); }, true},
+        {"stacked panes", [](PaintTest &) { appState.layout = 1; }, false},
+        {"smeared, then painted", [](PaintTest &t) { t.smear(magenta); }, true},
     };
-    for (const Step &step : steps) {
-        SCOPED_TRACE(step.what);
-        step.change(*this);
+    const bool keepsPixels[policyColumnCount] = {true, true, false, true, false};
+    for (int column = 0; column < policyColumnCount; ++column) {
+        SCOPED_TRACE(policyColumns[column].what);
+        restoreSysColours();
+        appState.layout = 0;
+        setClientSize(801, 601);
+        usePolicy(policyColumns[column]);
+        for (const Step &step : steps) {
+            SCOPED_TRACE(step.what);
+            step.change(*this);
+            repaint();
+            EXPECT_EQ(waysTaken(numeralWays), step.kept && keepsPixels[column] ? "numeral kept" : "numeral drawn");
+            EXPECT_EQ(waysTaken(fillWays), keepsPixels[column] ? "pixel fills" : "brush fills");
+            Capture shot = captureClient(appState.mainWindow);
+            for (int which = 0; which < 2; ++which)
+                EXPECT_EQ(numeralMismatches(shot, which, paneRect(which)), 0) << "pane " << which + 1;
+        }
+    }
+}
+
+// What the renderer keeps was drawn with the system's font smoothing, fonts, colours, theme and
+// display: a message that any of them changed makes the next paint draw its stamps, numerals
+// and fonts afresh, and the picture is as a fresh drawing shows it. Wine reads the smoothing
+// only at its start, so the messages are sent as Windows would send them.
+TEST_F(PaintTest, AfterTheSystemsFontSettingsChangeTheNextPaintMakesItsKeptPixelsAgain)
+{
+    appState.drawBackground = 1;
+    loadPane(0, "a.bin", patternBytes(3000, 5));
+    loadPane(1, "b.bin", patternBytes(2000, 6));
+    struct Case {
+        const char *what;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        bool drops;
+    };
+    const Case cases[] = {
+        {"font smoothing type", WM_SETTINGCHANGE, SPI_SETFONTSMOOTHINGTYPE, 0, true},
+        {"font smoothing on or off", WM_SETTINGCHANGE, SPI_SETFONTSMOOTHING, 0, true},
+        {"font smoothing contrast", WM_SETTINGCHANGE, SPI_SETFONTSMOOTHINGCONTRAST, 0, true},
+        {"font smoothing orientation", WM_SETTINGCHANGE, SPI_SETFONTSMOOTHINGORIENTATION, 0, true},
+        {"non-client metrics", WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0, true},
+        {"fonts installed or removed", WM_FONTCHANGE, 0, 0, true},
+        {"system colours", WM_SYSCOLORCHANGE, 0, 0, true},
+        {"theme", WM_THEMECHANGED, 0, 0, true},
+        {"display", WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 1024), true},
+        {"another setting (the wallpaper)", WM_SETTINGCHANGE, SPI_SETDESKWALLPAPER, 0, false},
+    };
+    const Renderer &renderer = appState.renderer;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         repaint();
-        Capture shot = captureClient(appState.mainWindow);
+        repaint();
+        ASSERT_EQ(waysTaken(numeralWays), "numeral kept");
+        int stamps = renderer.stamps.made, fonts = renderer.fonts.made;
+        Capture before = captureClient(appState.mainWindow);
+        SendMessageA(appState.mainWindow, c.message, c.wParam, c.lParam);
+        repaint();
+        EXPECT_EQ(waysTaken(numeralWays), c.drops ? "numeral drawn" : "numeral kept");
+        EXPECT_EQ(renderer.stamps.made > stamps, c.drops) << "stamps made";
+        EXPECT_EQ(renderer.fonts.made > fonts, c.drops) << "fonts made";
+        // The settings themselves stayed: what is drawn afresh is what was kept.
+        Capture after = captureClient(appState.mainWindow);
+        EXPECT_TRUE(after.pixels == before.pixels);
         for (int which = 0; which < 2; ++which)
-            EXPECT_EQ(numeralMismatches(shot, which, paneRect(which)), 0) << "pane " << which + 1;
+            EXPECT_GT(after.count(appState.panes[which].textArea, GetSysColor(COLOR_BTNFACE)), 100) << "the numeral";
     }
 }
 

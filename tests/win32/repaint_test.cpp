@@ -1,7 +1,7 @@
 // Repaint requests reach exactly the areas they name; the paint ranges the bars it must.
 #include "tests/win32/display_harness.h"
 
-#include "view/paint_memory.h"
+#include "app/app_state.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST_F(RepaintTest, TheFirstPaintRangesBothBars)
     destroyApp();
     AppFixture::TearDown();
     AppFixture::SetUp();
-    paintMemory = PaintMemory{};
+    appState.renderer.memory = PaintMemory{};
     ASSERT_EQ(createApp(""), 1);
     loadPane(0, "long.bin", patternBytes(20000, 3));
     loadPane(1, "short.bin", patternBytes(5000, 4));
