@@ -119,14 +119,11 @@ TEST_F(ReportTest, WithAPaneEmptyOnlyAMessageIsShown)
             loadPath(0, a);
         if (c.second)
             loadPath(1, b);
-        watch.boxes.clear();
         watch.closeBy = CloseBy::command;
         EXPECT_EQ(appState.showReport(), 1);
-        ASSERT_EQ(watch.boxes.size(), 1u);
-        EXPECT_EQ(watch.boxes[0].caption, reportCaption);
-        EXPECT_EQ(watch.boxes[0].text, "比較内容が未設定です。");
-        EXPECT_EQ(watch.boxes[0].style, static_cast<UINT>(MB_ICONINFORMATION | MB_OK));
-        EXPECT_TRUE(watch.boxes[0].ownerVisible);
+        std::vector<BoxRecord> boxes = watch.take();
+        ASSERT_TRUE(sameBoxes(boxes, {{reportCaption, "比較内容が未設定です。", MB_ICONINFORMATION | MB_OK}}));
+        EXPECT_TRUE(boxes[0].ownerVisible);
     }
 }
 
@@ -151,9 +148,9 @@ TEST_F(ReportTest, TheDialogPaintsBothFilesFactsAndTheCountOfAFreshComparison)
         EXPECT_EQ(mismatches(again, 0, 0, *expected, again.width, textBottom), 0);
     };
     showReport();
-    ASSERT_EQ(watch.boxes.size(), 1u);
-    EXPECT_EQ(watch.boxes[0].caption, reportCaption);
-    EXPECT_TRUE(watch.boxes[0].ownerVisible) << "owned by the main window";
+    std::vector<BoxRecord> boxes = watch.take();
+    ASSERT_TRUE(sameBoxes(boxes, {{reportCaption, "", MB_OK}}));
+    EXPECT_TRUE(boxes[0].ownerVisible) << "owned by the main window";
     EXPECT_EQ(liveDrawingObjects(), live) << "the font goes after each paint";
     EXPECT_EQ(client.right, templateRect.right) << "the client area is the template's";
     EXPECT_EQ(client.bottom, templateRect.bottom);
@@ -174,7 +171,7 @@ TEST_F(ReportTest, SizesFrom2GiBOnAndLongPathsShowAsTheyShould)
     loadPath(1, folder.file("EMPTY.BIN", ""));
     ASSERT_EQ(appState.panes[0].size, 2147483653u);
     showReport(CloseBy::key);
-    ASSERT_EQ(watch.boxes.size(), 1u);
+    ASSERT_TRUE(watch.takeExactly({{reportCaption, "", MB_OK}}));
     EXPECT_EQ(mismatchesWith(expectedTexts("2147483653", "0", "0")), 0);
     EXPECT_GT(mismatchesWith(expectedTexts("-2147483643", "0", "0")), 0);
     appState.panes[0].clear();  // the memory goes at once
@@ -194,13 +191,12 @@ TEST_F(ReportTest, OKEnterEscapeAndTheCloseBoxEachCloseIt)
                           {CloseBy::key, VK_ESCAPE, "Escape"},
                           {CloseBy::closeBox, 0, "close box"}};
     for (const Case &c : cases) {
-        watch.boxes.clear();
         watch.closeBy = c.close;
         watch.closeKey = c.key;
         watch.closeCommand = IDOK;
         watch.onOpen = nullptr;
         sendCommand(IDM_REPORT);
-        EXPECT_EQ(watch.boxes.size(), 1u) << c.what;
+        EXPECT_TRUE(watch.takeExactly({{reportCaption, "", MB_OK}})) << c.what;
         EXPECT_EQ(watch.rescued, 0) << c.what;
     }
 }
@@ -242,7 +238,7 @@ TEST_F(ReportTest, TheWidestSizeAndTimesFitTheirRectangleWhole)
         one.accessedText = times[2];
     };
     showReport();
-    ASSERT_EQ(watch.boxes.size(), 1u);
+    ASSERT_TRUE(watch.takeExactly({{reportCaption, "", MB_OK}}));
     ASSERT_GT(wide.width, 0);
 
     int w = client.right / 10, h = client.bottom / 12;

@@ -141,6 +141,7 @@ TEST_F(WaitCursorTest, EveryLoadFromTheUserShowsTheWaitCursorAndPutsTheOldOneBac
             EXPECT_EQ(GetCursor(), before) << "put back afterwards";
             EXPECT_EQ(cursorsAtBoxes, std::vector<HCURSOR>(c.boxes, before)) << "no wait cursor over a box";
         }
+        EXPECT_EQ(watch.take().size(), c.boxes);
     }
     DeleteFileA(huge.c_str());
 }
