@@ -3,6 +3,7 @@
 
 #include <shellapi.h>
 #include <shlobj.h>
+#include <stdio.h>
 #include <stdlib.h>
 
 #include "app/command_ids.h"
@@ -40,7 +41,9 @@ LRESULT CALLBACK cbtHook(int code, WPARAM wParam, LPARAM lParam)
 }
 
 // The watchdog's view: a dialog still shown after a few seconds is closed by its Cancel
-// command. It reads nothing, so it never waits on the test's thread.
+// command. It reads nothing, so it never waits on the test's thread. A dialog that a few more
+// seconds of Cancel commands do not close (one that takes only OK, say) ends the test program
+// at once, failed, rather than leaving it to hang until the run's time-out.
 BOOL CALLBACK closeLingeringBox(HWND window, LPARAM watch)
 {
     if (!IsWindowVisible(window) || !isDialogClass(window))
@@ -51,6 +54,14 @@ BOOL CALLBACK closeLingeringBox(HWND window, LPARAM watch)
         ++reinterpret_cast<ModalWatch *>(watch)->rescued;
     if (looks >= 6)
         PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    if (looks == 16) {
+        char caption[200] = "";
+        GetWindowTextA(window, caption, sizeof(caption));
+        fprintf(stderr, "harness: the dialog \"%s\" ignored its Cancel command for five seconds; ending the test\n",
+                caption);
+        fflush(stderr);
+        TerminateProcess(GetCurrentProcess(), 3);
+    }
     return TRUE;
 }
 
