@@ -38,12 +38,9 @@ int Capture::countOther(const RECT &area, COLORREF colour) const
 
 namespace {
 
-// Reads a 32-bit top-down copy of a surface into COLORREF values.
-std::vector<COLORREF> readPixels(HDC source, int width, int height)
+// A 32-bit top-down DIB section, as the program's picture is made.
+HBITMAP createTopDown32(HDC surface, int width, int height, void **bits)
 {
-    std::vector<COLORREF> pixels(static_cast<size_t>(width) * height);
-    if (width <= 0 || height <= 0)
-        return pixels;
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -51,9 +48,18 @@ std::vector<COLORREF> readPixels(HDC source, int width, int height)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(surface, &info, DIB_RGB_COLORS, bits, NULL, 0);
+}
+
+// Reads a 32-bit top-down copy of a surface into COLORREF values.
+std::vector<COLORREF> readPixels(HDC source, int width, int height)
+{
+    std::vector<COLORREF> pixels(static_cast<size_t>(width) * height);
+    if (width <= 0 || height <= 0)
+        return pixels;
     void *bits = nullptr;
     HDC memory = CreateCompatibleDC(source);
-    HBITMAP image = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+    HBITMAP image = createTopDown32(source, width, height, &bits);
     HGDIOBJ previous = SelectObject(memory, image);
     BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
     GdiFlush();
@@ -88,19 +94,9 @@ Drawing::Drawing(int w, int h, COLORREF background) : width(w), height(h)
     // The same kind of image as the program's picture: a 32-bit DIB section whatever the screen,
     // or, where the test has the program do without one, a bitmap compatible with the screen
     // (5-5-5 on a 16-bit screen under Wine, which the screen itself is not).
-    if (appState.renderer.limits.noPixels) {
-        image = CreateCompatibleBitmap(screen, w, h);
-    } else {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = w;
-        info.bmiHeader.biHeight = -h;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void *bits = nullptr;
-        image = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, NULL, 0);
-    }
+    void *bits = nullptr;
+    image = appState.renderer.limits.noPixels ? CreateCompatibleBitmap(screen, w, h)
+                                              : createTopDown32(screen, w, h, &bits);
     ReleaseDC(NULL, screen);
     previous = SelectObject(surface, image);
     HBRUSH brush = CreateSolidBrush(background);
