@@ -125,6 +125,8 @@ bool haveAvx2()
 
 }  // namespace
 
+CompareSeam compareSeam = {nullptr};
+
 bool compareKernelAvailable(CompareKernel kernel)
 {
     switch (kernel) {
@@ -175,6 +177,8 @@ uint32_t compareBytesWith(CompareKernel kernel, const unsigned char *a, const un
 uint32_t compareBytes(const unsigned char *a, const unsigned char *b, unsigned char *marksA,
                       unsigned char *marksB, uint32_t n)
 {
+    if (compareSeam.watch != nullptr)
+        compareSeam.watch(n);
     static const CompareKernel widest = compareKernelAvailable(CompareKernel::avx2)   ? CompareKernel::avx2
                                         : compareKernelAvailable(CompareKernel::sse2) ? CompareKernel::sse2
                                                                                       : CompareKernel::scalar;

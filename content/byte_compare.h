@@ -6,6 +6,13 @@
 
 enum : unsigned char { markNone = 0, markDiffers = 1, markEqual = 2 };
 
+// What tests can watch of the comparison: the watcher sees each compareBytes as it starts, with
+// its length. The program leaves it null.
+struct CompareSeam {
+    void (*watch)(uint32_t length);
+};
+extern CompareSeam compareSeam;
+
 // Compares a[0..n) with b[0..n), writes the same mark to marksA[i] and marksB[i], and returns the
 // number of differing positions. One pass, no allocation.
 uint32_t compareBytes(const unsigned char *a, const unsigned char *b, unsigned char *marksA,

@@ -76,13 +76,18 @@ TEST_F(CompareTest, MarksAndCountsEveryKindOfPair)
 
 TEST_F(CompareTest, ShorterReloadClearsTheOldMarksOfTheLongerTail)
 {
-    load(0, "a.bin", std::string(100, 'x'));
-    load(1, "b.bin", std::string(100, 'y'));
-    ASSERT_EQ(appState.compare(), 1);
-    load(1, "b.bin", std::string(40, 'x'));
-    ASSERT_EQ(appState.compare(), 1);
-    EXPECT_EQ(appState.diffCount, 0u);
-    EXPECT_EQ(checkCompared(appState.panes[0], appState.panes[1]), 0u);
+    // The pane that is not read again keeps its bytes and, past the new shorter length, the marks
+    // of the last comparison until this one clears them: in either pane.
+    for (int shorter : {1, 0}) {
+        SCOPED_TRACE(shorter);
+        load(0, "a.bin", std::string(100, 'x'));
+        load(1, "b.bin", std::string(100, 'y'));
+        ASSERT_EQ(appState.compare(), 1);
+        load(shorter, shorter == 0 ? "a.bin" : "b.bin", std::string(40, shorter == 0 ? 'y' : 'x'));
+        ASSERT_EQ(appState.compare(), 1);
+        EXPECT_EQ(appState.diffCount, 0u);
+        EXPECT_EQ(checkCompared(appState.panes[0], appState.panes[1]), 0u);
+    }
 }
 
 TEST_F(CompareTest, WithAPaneEmptyNothingIsComparedAndTheCountStays)

@@ -4,6 +4,9 @@
 #include <math.h>
 #include <stdio.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "view/drawing.h"
 
 COLORREF Capture::at(int x, int y) const
@@ -15,30 +18,29 @@ COLORREF Capture::at(int x, int y) const
 
 int Capture::count(const RECT &area, COLORREF colour) const
 {
+    COLORREF shown = shownColour(colour);
     int n = 0;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x)
-            n += x >= 0 && y >= 0 && x < width && y < height && at(x, y) == colour;
+            n += x >= 0 && y >= 0 && x < width && y < height && at(x, y) == shown;
     return n;
 }
 
 int Capture::countOther(const RECT &area, COLORREF colour) const
 {
+    COLORREF shown = shownColour(colour);
     int n = 0;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x)
-            n += x >= 0 && y >= 0 && x < width && y < height && at(x, y) != colour;
+            n += x >= 0 && y >= 0 && x < width && y < height && at(x, y) != shown;
     return n;
 }
 
 namespace {
 
-// Reads a 32-bit top-down copy of a surface into COLORREF values.
-std::vector<COLORREF> readPixels(HDC source, int width, int height)
+// A 32-bit top-down DIB section, as the program's picture is made.
+HBITMAP createTopDown32(HDC surface, int width, int height, void **bits)
 {
-    std::vector<COLORREF> pixels(static_cast<size_t>(width) * height);
-    if (width <= 0 || height <= 0)
-        return pixels;
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -46,9 +48,18 @@ std::vector<COLORREF> readPixels(HDC source, int width, int height)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(surface, &info, DIB_RGB_COLORS, bits, NULL, 0);
+}
+
+// Reads a 32-bit top-down copy of a surface into COLORREF values.
+std::vector<COLORREF> readPixels(HDC source, int width, int height)
+{
+    std::vector<COLORREF> pixels(static_cast<size_t>(width) * height);
+    if (width <= 0 || height <= 0)
+        return pixels;
     void *bits = nullptr;
     HDC memory = CreateCompatibleDC(source);
-    HBITMAP image = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+    HBITMAP image = createTopDown32(source, width, height, &bits);
     HGDIOBJ previous = SelectObject(memory, image);
     BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
     GdiFlush();
@@ -80,7 +91,12 @@ Drawing::Drawing(int w, int h, COLORREF background) : width(w), height(h)
 {
     HDC screen = GetDC(NULL);
     surface = CreateCompatibleDC(screen);
-    image = CreateCompatibleBitmap(screen, w, h);
+    // The same kind of image as the program's picture: a 32-bit DIB section whatever the screen,
+    // or, where the test has the program do without one, a bitmap compatible with the screen
+    // (5-5-5 on a 16-bit screen under Wine, which the screen itself is not).
+    void *bits = nullptr;
+    image = appState.renderer.limits.noPixels ? CreateCompatibleBitmap(screen, w, h)
+                                              : createTopDown32(screen, w, h, &bits);
     ReleaseDC(NULL, screen);
     previous = SelectObject(surface, image);
     HBRUSH brush = CreateSolidBrush(background);
@@ -106,9 +122,77 @@ int mismatches(const Capture &capture, int left, int top, const Drawing &drawing
     return mismatches(capture, left, top, drawing, drawing.width, drawing.height);
 }
 
+namespace {
+
+// A window of the test's own, as large as the screen and kept at the back, through which an
+// expected picture passes on its way to being compared: copied to a window, it takes the
+// screen's colour format just as the program's 32-bit picture does when the paint copies it to
+// the main window (a 16-bit screen keeps 5-6-5 and reads back with the low bits filled from the
+// high ones). At 24 or 32 bits the trip changes nothing. What a window shows is read back even
+// where other windows cover it. The window lives on a thread of its own, which dispatches its
+// messages: in the test's queue its paint messages would keep a loop that only removes messages
+// (the fixture's, after the main window goes) from ever ending.
+HWND screenFormatWindow()
+{
+    static HWND window = [] {
+        HWND made = NULL;
+        HANDLE ready = CreateEventA(NULL, TRUE, FALSE, NULL);
+        std::thread([&made, ready] {
+            WNDCLASSA windowClass = {};
+            windowClass.lpfnWndProc = DefWindowProcA;
+            windowClass.hInstance = GetModuleHandleA(NULL);
+            windowClass.lpszClassName = "PelmoraTestScreenFormat";
+            RegisterClassA(&windowClass);
+            HWND own = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, windowClass.lpszClassName, "", WS_POPUP,
+                                       0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), NULL,
+                                       NULL, windowClass.hInstance, NULL);
+            SetWindowPos(own, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+            made = own;
+            SetEvent(ready);
+            MSG message;
+            while (GetMessageA(&message, NULL, 0, 0) > 0)
+                DispatchMessageA(&message);
+        }).detach();
+        WaitForSingleObject(ready, 30000);
+        CloseHandle(ready);
+        return made;
+    }();
+    return window;
+}
+
+// The drawing's pixels as the screen shows them, a screen-sized tile at a time.
+std::vector<COLORREF> shownPixels(const Drawing &drawing)
+{
+    std::vector<COLORREF> shown(static_cast<size_t>(drawing.width) * drawing.height);
+    HWND window = screenFormatWindow();
+    RECT client;
+    GetClientRect(window, &client);
+    HDC surface = GetDC(window);
+    for (int top = 0; top < drawing.height; top += client.bottom)
+        for (int left = 0; left < drawing.width; left += client.right) {
+            int w = std::min<int>(client.right, drawing.width - left);
+            int h = std::min<int>(client.bottom, drawing.height - top);
+            BitBlt(surface, 0, 0, w, h, drawing.surface, left, top, SRCCOPY);
+            std::vector<COLORREF> tile = readPixels(surface, w, h);
+            for (int y = 0; y < h; ++y)
+                std::copy(tile.begin() + static_cast<size_t>(y) * w, tile.begin() + static_cast<size_t>(y + 1) * w,
+                          shown.begin() + static_cast<size_t>(top + y) * drawing.width + left);
+        }
+    ReleaseDC(window, surface);
+    return shown;
+}
+
+}  // namespace
+
+COLORREF shownColour(COLORREF colour)
+{
+    Drawing dot(1, 1, colour);
+    return shownPixels(dot)[0];
+}
+
 int mismatches(const Capture &capture, int left, int top, const Drawing &drawing, int width, int height)
 {
-    std::vector<COLORREF> drawn = readPixels(drawing.surface, drawing.width, drawing.height);
+    std::vector<COLORREF> drawn = shownPixels(drawing);
     int n = 0;
     for (int y = 0; y < height && y < drawing.height; ++y)
         for (int x = 0; x < width && x < drawing.width; ++x)

@@ -16,7 +16,7 @@ struct Capture {
     std::vector<COLORREF> pixels;
 
     COLORREF at(int x, int y) const;
-    // Pixels of the colour inside a rectangle (clipped to the capture).
+    // Pixels of the colour (as the screen shows it) inside a rectangle (clipped to the capture).
     int count(const RECT &area, COLORREF colour) const;
     // Pixels inside a rectangle that are not the colour.
     int countOther(const RECT &area, COLORREF colour) const;
@@ -24,7 +24,8 @@ struct Capture {
 
 Capture captureClient(HWND window);
 
-// A small image drawn by the test itself, to compare with what the window shows.
+// A small image drawn by the test itself, to compare with what the window shows: 32 bits a
+// pixel, as the program's picture is drawn.
 struct Drawing {
     HDC surface;
     HBITMAP image;
@@ -39,8 +40,12 @@ struct Drawing {
     COLORREF at(int x, int y) const;
 };
 
-// Pixels of the capture at (left, top) that differ from the drawing, over the drawing's size or
-// over its top-left width x height pixels.
+// A colour as the screen shows it: itself but on a screen of fewer than 24 bits.
+COLORREF shownColour(COLORREF colour);
+
+// Pixels of the capture at (left, top) that differ from the drawing as the screen shows it (in
+// the screen's colour format), over the drawing's size or over its top-left width x height
+// pixels.
 int mismatches(const Capture &capture, int left, int top, const Drawing &drawing);
 int mismatches(const Capture &capture, int left, int top, const Drawing &drawing, int width, int height);
 

@@ -113,7 +113,7 @@ TEST_F(DropTest, TheFileGoesToThePaneUnderTheCursorAndNowhereOnAnEdge)
         EXPECT_EQ(paneHolding(file), c.pane) << c.what;
         EXPECT_EQ(appState.recent.used, c.pane >= 0 ? 1 : 0) << c.what;
     }
-    EXPECT_TRUE(watch.boxes.empty()) << "a drop outside the panes shows nothing";
+    EXPECT_TRUE(watch.takeExactly({})) << "a drop outside the panes shows nothing";
 }
 
 TEST_F(DropTest, ATakenFileIsRememberedComparedAndBothPanesRepainted)
@@ -162,25 +162,24 @@ TEST_F(DropTest, RefusedDropsShowTheLoadsMessageAndChangeNothingElse)
     struct Case {
         std::vector<std::string> names;
         const char *message;
+        UINT style;
         const char *what;
     };
     const Case cases[] = {
-        {{folder.sub("FOLDER")}, openFailureText, "a folder"},
-        {{folder.path + "\\HUGE.BIN"}, tooLargeText, "4 GiB"},
-        {{cutName + "nnnn.BIN"}, openFailureText, "a name too long for the buffer"},
-        {{}, nullptr, "no file at all"},
+        {{folder.sub("FOLDER")}, openFailureText, MB_ICONERROR, "a folder"},
+        {{folder.path + "\\HUGE.BIN"}, tooLargeText, MB_OK, "4 GiB"},
+        {{cutName + "nnnn.BIN"}, openFailureText, MB_ICONERROR, "a name too long for the buffer"},
+        {{}, nullptr, 0, "no file at all"},
     };
     for (const Case &c : cases) {
         scrollBothDown();
         int row = firstRow(1);
         ASSERT_GT(row, 0);
-        watch.boxes.clear();
         dropAt(3 * clientWidth / 4, middleY(), c.names);
         if (c.message != nullptr) {
-            ASSERT_EQ(watch.boxes.size(), 1u) << c.what;
-            EXPECT_EQ(watch.boxes[0].text, c.message) << c.what;
+            EXPECT_TRUE(watch.takeExactly({{errorCaption, c.message, c.style}})) << c.what;
         } else {
-            EXPECT_TRUE(watch.boxes.empty()) << c.what << ": " << (watch.boxes.empty() ? "" : watch.boxes[0].text);
+            EXPECT_TRUE(watch.takeExactly({})) << c.what;
         }
         EXPECT_STREQ(appState.panes[1].path, b.c_str()) << c.what;
         ASSERT_EQ(appState.recent.used, 2) << c.what;
@@ -204,13 +203,12 @@ TEST_F(DropTest, ExplorersWideNamesLoadAndOnesTooLongForTheAnsiBufferAreRefused)
     GetWindowRect(appState.mainWindow, &window);
     SetCursorPos(window.left + clientWidth / 4, window.top + middleY());
     SendMessageA(appState.mainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(makeWideDrop({wideOf(japanese)})), 0);
-    EXPECT_TRUE(watch.boxes.empty());
+    EXPECT_TRUE(watch.takeExactly({}));
     EXPECT_EQ(appState.panes[0].path, shortPathOf(japanese));
     EXPECT_EQ(appState.panes[0].size, 4u);
 
     SendMessageA(appState.mainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(makeWideDrop({longName})), 0);
-    ASSERT_EQ(watch.boxes.size(), 1u);
-    EXPECT_EQ(watch.boxes[0].text, openFailureText);
+    EXPECT_TRUE(watch.takeExactly({{errorCaption, openFailureText, MB_ICONERROR}}));
     EXPECT_EQ(appState.panes[0].path, shortPathOf(japanese)) << "the pane keeps its file";
     DeleteFileW(longName.c_str());
 }

@@ -18,23 +18,25 @@ TEST(FontTest, PointSizesBecomeCharacterHeightsAtTheSurfacesPhysicalResolution)
 {
     HDC surface = CreateCompatibleDC(NULL);
     double ppi = GetDeviceCaps(surface, VERTRES) * 25.4 / GetDeviceCaps(surface, VERTSIZE);
-    ASSERT_NEAR(ppi, 96.0, 0.3) << "the prefix's display is the one the heights below assume";
+    // The test command runs this at 96 pixels an inch and again at 144 (1024 rows on 181 mm).
+    int column = fabs(ppi - 96.0) < 0.3 ? 0 : fabs(ppi - 144.0) < 0.5 ? 1 : -1;
+    ASSERT_NE(column, -1) << "a display of " << ppi << " pixels an inch, for which the table has no heights";
     struct Case {
         int size;
         int exact;
         int weight;
-        LONG height;
+        LONG height[2];  // at 96 and at 144 pixels an inch
     };
     const Case cases[] = {
-        {90, 0, 0, -12}, {100, 0, 900, -13}, {120, 0, 0, -16}, {-90, 0, 0, -12},
-        {12, 1, 0, 12},  {-7, 1, 900, -7},   {0, 1, 0, 0},
+        {90, 0, 0, {-12, -18}}, {100, 0, 900, {-13, -20}}, {120, 0, 0, {-16, -24}}, {-90, 0, 0, {-12, -18}},
+        {12, 1, 0, {12, 12}},   {-7, 1, 900, {-7, -7}},    {0, 1, 0, {0, 0}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << (c.exact ? " pixels" : " tenths of a point"));
         HFONT font = createPointFont(surface, "ＭＳ ゴシック", c.size, c.exact, c.weight);
         ASSERT_NE(font, nullptr);
         LOGFONTA made = logFontOf(font);
-        EXPECT_EQ(made.lfHeight, c.height);
+        EXPECT_EQ(made.lfHeight, c.height[column]);
         EXPECT_EQ(made.lfWidth, 0);
         EXPECT_EQ(made.lfWeight, c.weight);
         EXPECT_EQ(made.lfItalic | made.lfUnderline | made.lfStrikeOut, 0);
@@ -56,6 +58,13 @@ int WINAPI hundredPixelsAnInch(HDC, int index)
 int WINAPI noPhysicalHeight(HDC, int index)
 {
     return index == VERTRES ? 1000 : index == LOGPIXELSY ? 120 : 0;
+}
+
+// The display's own values, but twice its rows on the same height: twice its pixels an inch,
+// whatever the display.
+int WINAPI twiceThePixelsAnInch(HDC surface, int index)
+{
+    return GetDeviceCaps(surface, index) * (index == VERTRES ? 2 : 1);
 }
 
 struct DeviceStandIn {
@@ -156,7 +165,7 @@ TEST_F(MeasureTest, AfterADisplayChangeThePointFontsFollowTheNewResolution)
     appState.fontSize = 100;
     appState.requestRepaint(2, 1);
     int before = appState.panes[0].headerHeight;
-    DeviceStandIn standIn(hundredPixelsAnInch);
+    DeviceStandIn standIn(twiceThePixelsAnInch);
     SendMessageA(appState.mainWindow, WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 1024));
     appState.requestRepaint(2, 1);
     EXPECT_EQ(appState.panes[0].headerHeight, 2 * extentOfPointFont("ＭＳ Ｐゴシック", 100, 0, 900).cy);
@@ -175,12 +184,14 @@ TEST_F(MeasureTest, FittingTakesSmallFontsBelowTenPixels)
         int textWidth;
         int pitch;
     };
-    for (const Case &c : {Case{2 * (297 + 17), 297, small}, Case{2 * (298 + 17), 298, gothic}}) {
+    // The bars are as wide as the system makes them: 17 pixels at 96 pixels an inch, 26 at 144.
+    int bar = GetSystemMetrics(SM_CXVSCROLL);
+    for (const Case &c : {Case{2 * (297 + bar), 297, small}, Case{2 * (298 + bar), 298, gothic}}) {
         SCOPED_TRACE(c.textWidth);
         setClientSize(c.clientWidth, 400);
         appState.requestRepaint(2, 1);
         const Pane &pane = appState.panes[0];
-        ASSERT_EQ(pane.scroll.width, 17);
+        ASSERT_EQ(pane.scroll.width, bar);
         ASSERT_EQ(pane.textArea.right - pane.textArea.left, c.textWidth);
         EXPECT_EQ(measuredPitch(captureClient(appState.mainWindow), pane), c.pitch);
     }

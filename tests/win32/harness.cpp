@@ -3,6 +3,7 @@
 
 #include <shellapi.h>
 #include <shlobj.h>
+#include <stdio.h>
 #include <stdlib.h>
 
 #include "app/command_ids.h"
@@ -17,64 +18,32 @@ namespace {
 
 ModalWatch *activeWatch = nullptr;
 HHOOK hook = NULL;
+HHOOK messageHook = NULL;
+// Posted to a box as it is recorded, ahead of anything the test posts: by the time the box's
+// loop takes it, the box has finished its own set-up.
+const UINT settleMessage = WM_APP + 0x5E1;
 
-bool isDialogClass(HWND window)
+LRESULT CALLBACK getMessageHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    char name[32] = "";
-    GetClassNameA(window, name, sizeof(name));
-    return strcmp(name, "#32770") == 0;
-}
-
-// At activation the box is not shown yet, so its controls count as shown by their own style.
-bool hasShownStyle(HWND control)
-{
-    return control != NULL && (GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
-}
-
-UINT iconStyle(HWND box)
-{
-    struct Known {
-        LPCSTR id;
-        UINT style;
-    };
-    static const Known known[] = {{IDI_HAND, MB_ICONERROR},
-                                  {IDI_ASTERISK, MB_ICONINFORMATION},
-                                  {IDI_EXCLAMATION, MB_ICONWARNING},
-                                  {IDI_QUESTION, MB_ICONQUESTION}};
-    UINT style = 0;
-    for (HWND child = GetWindow(box, GW_CHILD); child != NULL; child = GetWindow(child, GW_HWNDNEXT)) {
-        char name[32] = "";
-        GetClassNameA(child, name, sizeof(name));
-        if (_stricmp(name, "Static") != 0 || (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON ||
-            !hasShownStyle(child))
-            continue;
-        HICON icon = reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
-        for (const Known &k : known)
-            if (icon != NULL && icon == LoadIconA(NULL, k.id))
-                style |= k.style;
+    MSG *message = reinterpret_cast<MSG *>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && message->message == settleMessage && activeWatch != nullptr) {
+        activeWatch->settle(message->hwnd);
+        message->message = WM_NULL;
     }
-    return style;
-}
-
-UINT buttonStyle(HWND box)
-{
-    auto has = [box](int id) { return hasShownStyle(GetDlgItem(box, id)); };
-    if (has(IDYES) && has(IDNO))
-        return has(IDCANCEL) ? MB_YESNOCANCEL : MB_YESNO;
-    if (has(IDOK) && has(IDCANCEL))
-        return MB_OKCANCEL;
-    return MB_OK;
+    return CallNextHookEx(messageHook, code, wParam, lParam);
 }
 
 LRESULT CALLBACK cbtHook(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HCBT_ACTIVATE && activeWatch != nullptr)
-        activeWatch->take(reinterpret_cast<HWND>(wParam));
+        activeWatch->seize(reinterpret_cast<HWND>(wParam));
     return CallNextHookEx(hook, code, wParam, lParam);
 }
 
 // The watchdog's view: a dialog still shown after a few seconds is closed by its Cancel
-// command. It reads nothing, so it never waits on the test's thread.
+// command. It reads nothing, so it never waits on the test's thread. A dialog that a few more
+// seconds of Cancel commands do not close (one that takes only OK, say) ends the test program
+// at once, failed, rather than leaving it to hang until the run's time-out.
 BOOL CALLBACK closeLingeringBox(HWND window, LPARAM watch)
 {
     if (!IsWindowVisible(window) || !isDialogClass(window))
@@ -85,6 +54,14 @@ BOOL CALLBACK closeLingeringBox(HWND window, LPARAM watch)
         ++reinterpret_cast<ModalWatch *>(watch)->rescued;
     if (looks >= 6)
         PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    if (looks == 16) {
+        char caption[200] = "";
+        GetWindowTextA(window, caption, sizeof(caption));
+        fprintf(stderr, "harness: the dialog \"%s\" ignored its Cancel command for five seconds; ending the test\n",
+                caption);
+        fflush(stderr);
+        TerminateProcess(GetCurrentProcess(), 3);
+    }
     return TRUE;
 }
 
@@ -110,31 +87,48 @@ void whenShown(HWND box, std::function<void(HWND)> step)
     SetTimer(box, 0x5E1, 10, runShownStep);
 }
 
-BoxRecord readBox(HWND box)
+std::vector<BoxRecord> ModalWatch::take()
 {
-    BoxRecord record;
-    char buffer[2048] = "";
-    GetWindowTextA(box, buffer, sizeof(buffer));
-    record.caption = buffer;
-    buffer[0] = '\0';
-    if (GetDlgItem(box, 0xFFFF) != NULL)
-        GetDlgItemTextA(box, 0xFFFF, buffer, sizeof(buffer));
-    record.text = buffer;
-    record.style = iconStyle(box) | buttonStyle(box);
-    HWND owner = GetWindow(box, GW_OWNER);
-    record.ownerVisible = owner != NULL && IsWindowVisible(owner);
-    return record;
+    std::vector<BoxRecord> taken;
+    taken.swap(untaken);
+    for (const BoxRecord &box : taken)
+        if (!box.settled)
+            ADD_FAILURE() << "a box closed before its own loop ran, so its default button is unknown: "
+                          << describeBox(box);
+    return taken;
 }
 
-void ModalWatch::take(HWND box)
+::testing::AssertionResult ModalWatch::takeExactly(const std::vector<ExpectedBox> &expected)
+{
+    return sameBoxes(take(), expected);
+}
+
+void ModalWatch::declare(const ExpectedBox &box)
+{
+    declared.push_back(box);
+}
+
+::testing::AssertionResult ModalWatch::accountedFor()
+{
+    std::vector<ExpectedBox> expected;
+    expected.swap(declared);
+    return sameBoxes(take(), expected,
+                     "boxes that the test neither took nor declared (or declared ones that never came)");
+}
+
+void ModalWatch::seize(HWND box)
 {
     if (!isDialogClass(box) || GetPropA(box, "pelmora.seen") != NULL)
         return;
     SetPropA(box, "pelmora.seen", reinterpret_cast<HANDLE>(1));
     {
         AllocationPause pause;  // a failure armed by the test is meant for the program
-        boxes.push_back(readBox(box));
+        BoxRecord record = readBoxAsItStands(box);
+        record.style = (record.style & ~static_cast<UINT>(MB_DEFMASK)) | unknownDefault;
+        record.settled = false;
+        untaken.push_back(record);
     }
+    PostMessageA(box, settleMessage, 0, 0);
     if (onOpen)
         onOpen(box);
     switch (closeBy) {
@@ -154,10 +148,24 @@ void ModalWatch::take(HWND box)
     }
 }
 
+void ModalWatch::settle(HWND box)
+{
+    for (auto record = untaken.rbegin(); record != untaken.rend(); ++record) {
+        if (record->window != box || record->settled)
+            continue;
+        AllocationPause pause;
+        record->style = (record->style & ~static_cast<UINT>(MB_DEFMASK)) | defaultButtonStyle(box);
+        record->settled = true;
+        checkKnownStyle(*record);
+        return;
+    }
+}
+
 ModalWatch::ModalWatch() : threadId(GetCurrentThreadId())
 {
     activeWatch = this;
     hook = SetWindowsHookExA(WH_CBT, cbtHook, NULL, threadId);
+    messageHook = SetWindowsHookExA(WH_GETMESSAGE, getMessageHook, NULL, threadId);
     watchdog = std::thread([this] {
         while (!stopping) {
             Sleep(500);
@@ -171,7 +179,9 @@ ModalWatch::~ModalWatch()
     stopping = true;
     watchdog.join();
     UnhookWindowsHookEx(hook);
+    UnhookWindowsHookEx(messageHook);
     hook = NULL;
+    messageHook = NULL;
     activeWatch = nullptr;
 }
 
@@ -248,6 +258,8 @@ void AppFixture::TearDown()
 {
     EXPECT_EQ(watch.rescued, 0) << "a box stayed open until the watchdog closed it";
     destroyApp();
+    // After the destruction, so that the boxes of the settings save are counted as well.
+    EXPECT_TRUE(watch.accountedFor());
     releaseApp();
 }
 

@@ -13,14 +13,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-
-// A modal box or dialog as the hook saw it when it was activated.
-struct BoxRecord {
-    std::string caption;
-    std::string text;   // the message text (control 0xFFFF); empty for other dialogs
-    UINT style;         // icon and button flags read back from the box (MB_ICONERROR, MB_OK, ...)
-    bool ownerVisible;  // whether the window owning the box was visible when it opened
-};
+#include "tests/win32/box_record.h"
 
 // How the watch closes a box: its command, a key the dialog handles, the close box, or not at
 // all because onOpen closes it.
@@ -29,8 +22,13 @@ enum class CloseBy { command, key, closeBox, byHook };
 // While alive, every dialog-class window activated on this thread is recorded and closed, so no
 // test can hang on a modal box. A watchdog thread closes (without recording) any box that stays
 // on screen, so a box the hook missed fails its test instead of hanging it.
+//
+// Every box recorded is the test's to account for: it takes it from the record (take,
+// takeExactly) or declares it beforehand (declare); the fixture's tear-down fails the test for
+// any other box, those shown while it destroys the window included.
 struct ModalWatch {
-    std::vector<BoxRecord> boxes;  // written on the test's own thread only
+    std::vector<BoxRecord> untaken;   // recorded and not yet taken; written on the test's thread only
+    std::vector<ExpectedBox> declared;  // boxes the test expects without taking them
     CloseBy closeBy = CloseBy::command;
     int closeCommand = IDOK;       // with CloseBy::command
     int closeKey = VK_RETURN;      // with CloseBy::key
@@ -41,7 +39,19 @@ struct ModalWatch {
     std::atomic<int> rescued{0};  // boxes the watchdog had to close: none in a passing test
     std::thread watchdog;
 
-    void take(HWND box);  // records and closes a box once; on the test's thread
+    // Every box recorded since the last take, oldest first; the record is then empty.
+    std::vector<BoxRecord> take();
+    // Takes every box recorded since the last take and compares them whole (caption, text and
+    // style), in order, with these: EXPECT_TRUE(watch.takeExactly({...})). {} for none.
+    ::testing::AssertionResult takeExactly(const std::vector<ExpectedBox> &expected);
+    // A box the test expects to come but does not take itself, such as one shown while the
+    // fixture destroys the window: the tear-down compares the untaken boxes with the declared.
+    void declare(const ExpectedBox &box);
+    // The tear-down's check: the untaken boxes are exactly the declared ones. Empties both.
+    ::testing::AssertionResult accountedFor();
+
+    void seize(HWND box);  // records and closes a box once; the hook's, on the test's thread
+    void settle(HWND box);  // reads the default button of a recorded box from its own loop
 
     ModalWatch();
     ~ModalWatch();
@@ -52,9 +62,6 @@ struct ModalWatch {
 // Runs `step` once on the box from its own message loop, after it has been shown and painted:
 // for an onOpen that must see the box as the user does. The step closes the box.
 void whenShown(HWND box, std::function<void(HWND)> step);
-
-// Reads the caption, text and style of a message box or dialog.
-BoxRecord readBox(HWND box);
 
 // The main window created through AppState::create, torn down again after each test.
 struct AppFixture : ::testing::Test {

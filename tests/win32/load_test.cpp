@@ -69,7 +69,7 @@ TEST_F(LoadTest, StoresShortPathBytesZeroMarksLocalTimesAndIcons)
     setFileTimes(full, &written, &accessed);
 
     ASSERT_EQ(pane().load(appState.mainWindow, full.c_str()), 1);
-    EXPECT_TRUE(watch.boxes.empty());
+    EXPECT_TRUE(watch.takeExactly({}));
     std::string expectedShort = shortPathOf(full);
     EXPECT_NE(expectedShort, full);
     EXPECT_STREQ(pane().path, expectedShort.c_str());
@@ -154,14 +154,10 @@ TEST_F(LoadTest, RefusalsShowTheirMessageAndLeaveThePaneAsItWas)
         ASSERT_EQ(pane().load(appState.mainWindow, good.c_str()), 1);
         appState.panes[1].init(1);
         const Pane before = pane();
-        watch.boxes.clear();
         std::string name = refusal.name(folder);
 
         EXPECT_EQ(pane().load(appState.mainWindow, name.c_str()), 0);
-        ASSERT_EQ(watch.boxes.size(), 1u);
-        EXPECT_EQ(watch.boxes[0].text, refusal.text);
-        EXPECT_EQ(watch.boxes[0].caption, errorCaption);
-        EXPECT_EQ(watch.boxes[0].style, refusal.style);
+        EXPECT_TRUE(watch.takeExactly({{errorCaption, refusal.text, refusal.style}}));
         EXPECT_EQ(memcmp(&before, &pane(), sizeof(Pane)), 0) << "the pane changed";
         EXPECT_STREQ(pane().path, shortPathOf(good).c_str());
         EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), pane().size), "keep me");
@@ -244,15 +240,12 @@ TEST_F(LoadTest, WithoutMemoryForTheBytesAPaneWithoutBytesStaysAndOneWithBytesIs
         if (c.held != nullptr) {
             ASSERT_EQ(pane().load(appState.mainWindow, c.held), 1);
         }
-        watch.boxes.clear();
+        EXPECT_TRUE(watch.takeExactly({}));
         const Pane before = pane();
         uint64_t inUse = byteBlockSeam.inUse;
         // Room for neither block of the large file, even with the pane's own bytes given up.
         EXPECT_EQ(loadWithBudget(pane(), 4096, large), 0);
-        ASSERT_EQ(watch.boxes.size(), 1u);
-        EXPECT_EQ(watch.boxes[0].text, outOfMemoryText);
-        EXPECT_EQ(watch.boxes[0].caption, errorCaption);
-        EXPECT_EQ(watch.boxes[0].style, static_cast<UINT>(MB_ICONERROR));
+        EXPECT_TRUE(watch.takeExactly({{errorCaption, outOfMemoryText, MB_ICONERROR}}));
         if (c.emptied) {
             EXPECT_EQ(pane().path, emptyPath);
             EXPECT_EQ(pane().size, 0u);
@@ -277,7 +270,7 @@ TEST_F(LoadTest, ALoadNeedsRoomForOneCopyOfTheFileOnly)
     writeFile(path, std::string(size, 'b'));
     uint64_t others = byteBlockSeam.inUse - 2 * size;
     EXPECT_EQ(loadWithBudget(pane(), others + 3 * size, path), 1);
-    EXPECT_TRUE(watch.boxes.empty());
+    EXPECT_TRUE(watch.takeExactly({}));
     ASSERT_EQ(pane().size, size);
     EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), size), std::string(size, 'b'));
     EXPECT_EQ(pane().marks[0], 0);
@@ -292,33 +285,56 @@ TEST_F(LoadTest, OneByteBelowFourGibibytesPassesTheSizeTest)
     TestFolder folder("load just below 4 GiB");
     std::string path = sparseFile(folder, "almost.bin", (uint64_t(1) << 32) - 1, "");
     EXPECT_EQ(loadWithBudget(pane(), 0, path), 0);
-    ASSERT_EQ(watch.boxes.size(), 1u);
-    EXPECT_EQ(watch.boxes[0].text, outOfMemoryText);
+    EXPECT_TRUE(watch.takeExactly({{errorCaption, outOfMemoryText, MB_ICONERROR}}));
     EXPECT_EQ(pane().path, emptyPath);
     DeleteFileA(path.c_str());
 }
 
+// A second handle that cuts the file to `keep` bytes when the load asks for its first byte
+// block: after the short path, the open and the size, before the read.
+struct Shrinker {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    LONG keep = 0;
+    int blocks = 0;
+};
+Shrinker shrinker;
+
+void shrinkAtFirstBlock(uint32_t)
+{
+    if (shrinker.blocks++ != 0)
+        return;
+    SetFilePointer(shrinker.file, shrinker.keep, NULL, FILE_BEGIN);
+    EXPECT_TRUE(SetEndOfFile(shrinker.file)) << GetLastError();
+}
+
 TEST_F(LoadTest, AShortReadRefusesTheFileAndKeepsThePane)
 {
-    // A host system file that reports 4096 bytes but delivers only a few: like a file that shrank
-    // between its size being read and its bytes.
-    const char shrinking[] = "Z:\\sys\\devices\\system\\cpu\\online";
-    if (GetFileAttributesA(shrinking) == INVALID_FILE_ATTRIBUTES)
-        GTEST_SKIP() << "no such file on this host";
-    HANDLE probe = CreateFileA(shrinking, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0, NULL);
-    ASSERT_NE(probe, INVALID_HANDLE_VALUE) << "it opens: the refusal below comes from the read";
-    BY_HANDLE_FILE_INFORMATION info;
-    ASSERT_TRUE(GetFileInformationByHandle(probe, &info));
-    CloseHandle(probe);
-    ASSERT_GT(info.nFileSizeLow, 100u);
     TestFolder folder("load short read");
     std::string good = folder.file("good.bin", "good");
-    ASSERT_EQ(pane().load(appState.mainWindow, good.c_str()), 1);
-    const Pane before = pane();
-    EXPECT_EQ(pane().load(appState.mainWindow, shrinking), 0);
-    ASSERT_EQ(watch.boxes.size(), 1u);
-    EXPECT_EQ(watch.boxes[0].text, openFailureText);
-    EXPECT_EQ(memcmp(&before, &pane(), sizeof(Pane)), 0);
+    std::string shrinking = folder.path + "\\shrinking.bin";
+    for (LONG keep : {5, 0}) {
+        SCOPED_TRACE(keep);
+        writeFile(shrinking, std::string(4096, 's'));
+        ASSERT_EQ(pane().load(appState.mainWindow, good.c_str()), 1);
+        const Pane before = pane();
+        uint64_t inUse = byteBlockSeam.inUse;
+        // Another program writing the file, as the load's sharing allows.
+        shrinker = Shrinker{CreateFileA(shrinking.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                                        OPEN_EXISTING, 0, NULL),
+                            keep, 0};
+        ASSERT_NE(shrinker.file, INVALID_HANDLE_VALUE);
+        byteBlockSeam.watch = shrinkAtFirstBlock;
+        EXPECT_EQ(pane().load(appState.mainWindow, shrinking.c_str()), 0);
+        byteBlockSeam.watch = nullptr;
+        CloseHandle(shrinker.file);
+        EXPECT_EQ(shrinker.blocks, 2) << "both blocks were had: the refusal comes from the read";
+        EXPECT_EQ(contentsOf(shrinking).size(), static_cast<size_t>(keep)) << "the file did shrink";
+        EXPECT_TRUE(watch.takeExactly({{errorCaption, openFailureText, MB_ICONERROR}}));
+        EXPECT_EQ(memcmp(&before, &pane(), sizeof(Pane)), 0) << "the pane changed";
+        ASSERT_EQ(pane().size, 4u);
+        EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), 4), "good");
+        EXPECT_EQ(byteBlockSeam.inUse, inUse) << "the new blocks were released";
+    }
 }
 
 TEST(LoadIcons, ThreadKeepsItsOwnComWhateverItHad)
@@ -378,7 +394,6 @@ TEST_F(LoadTest, AFileThatAnotherHandleHoldsOpenForWritingStillLoads)
     for (const Case &c : {Case{FILE_SHARE_READ, 1}, Case{FILE_SHARE_READ | FILE_SHARE_DELETE, 1}, Case{0, 0}}) {
         SCOPED_TRACE(c.share);
         pane().clear();
-        watch.boxes.clear();
         HANDLE writer = CreateFileA(path.c_str(), GENERIC_WRITE, c.share, NULL, OPEN_EXISTING, 0, NULL);
         ASSERT_NE(writer, INVALID_HANDLE_VALUE);
         DWORD written = 0;
@@ -387,11 +402,10 @@ TEST_F(LoadTest, AFileThatAnotherHandleHoldsOpenForWritingStillLoads)
         EXPECT_EQ(pane().load(appState.mainWindow, path.c_str()), c.loaded);
         CloseHandle(writer);
         if (c.loaded) {
-            EXPECT_TRUE(watch.boxes.empty());
+            EXPECT_TRUE(watch.takeExactly({}));
             EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), pane().size), "line 1\nline 2\n");
         } else {
-            ASSERT_EQ(watch.boxes.size(), 1u);
-            EXPECT_EQ(watch.boxes[0].text, openFailureText);
+            EXPECT_TRUE(watch.takeExactly({{errorCaption, openFailureText, MB_ICONERROR}}));
             EXPECT_EQ(pane().path, emptyPath);
         }
         writeFile(path, "line 1\n");

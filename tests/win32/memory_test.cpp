@@ -25,14 +25,6 @@ std::vector<std::string> itemsOf(HMENU menu)
     return texts;
 }
 
-std::vector<std::string> textsOf(const std::vector<BoxRecord> &boxes)
-{
-    std::vector<std::string> texts;
-    for (const BoxRecord &box : boxes)
-        texts.push_back(box.text);
-    return texts;
-}
-
 struct MemoryTest : DisplayFixture {
     void TearDown() override
     {
@@ -73,7 +65,6 @@ TEST_F(MemoryTest, WhenTheRecentListCannotTakeAPathItAndItsMenusStayAsTheyWere)
         for (int skip = 0;; ++skip) {
             ASSERT_LT(skip, 100);
             loadPath(1, b);
-            watch.boxes.clear();
             smear(magenta);
             if (byDrop) {
                 dropOnto(1, a, skip);
@@ -88,14 +79,12 @@ TEST_F(MemoryTest, WhenTheRecentListCannotTakeAPathItAndItsMenusStayAsTheyWere)
             Capture shot = captureClient(appState.mainWindow);
             EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "repainted";
             if (!failed) {
-                EXPECT_TRUE(watch.boxes.empty());
+                EXPECT_TRUE(watch.takeExactly({}));
                 EXPECT_EQ(recentNow(), (std::vector<std::string>{a, b}));
                 break;
             }
             ++failures;
-            EXPECT_EQ(textsOf(watch.boxes), std::vector<std::string>{recentShortage});
-            EXPECT_EQ(watch.boxes[0].caption, errorCaption);
-            EXPECT_EQ(watch.boxes[0].style, static_cast<UINT>(MB_ICONERROR));
+            EXPECT_TRUE(watch.takeExactly({{errorCaption, recentShortage, MB_ICONERROR}}));
             EXPECT_EQ(recentNow(), recent);
             EXPECT_EQ(itemsOf(appState.recentMenu1), items1);
             EXPECT_EQ(itemsOf(appState.recentMenu2), items2);
@@ -126,11 +115,7 @@ TEST_F(MemoryTest, AReportThatCannotBeFormattedSaysSoAndCloses)
     };
     EXPECT_EQ(appState.showReport(), 1);
     EXPECT_TRUE(painted);
-    ASSERT_EQ(watch.boxes.size(), 2u);
-    EXPECT_EQ(watch.boxes[0].caption, "比較結果");
-    EXPECT_EQ(watch.boxes[1].text, reportShortage);
-    EXPECT_EQ(watch.boxes[1].caption, errorCaption);
-    EXPECT_EQ(watch.boxes[1].style, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_TRUE(watch.takeExactly({{"比較結果", "", MB_OK}, {errorCaption, reportShortage, MB_ICONERROR}}));
     EXPECT_TRUE(IsWindowEnabled(appState.mainWindow)) << "the report is gone";
 }
 
@@ -147,19 +132,19 @@ TEST_F(MemoryTest, AReloadNeedsRoomForOneCopyAndAPaneEmptiedForMemoryGetsThatMes
         SCOPED_TRACE(c.what);
         loadPath(0, a);
         loadPath(1, b);
-        watch.boxes.clear();
         byteBlockSeam.budget = byteBlockSeam.inUse - 4 * size + c.room * size;
         sendCommand(IDM_RELOAD);
         byteBlockSeam.budget = UINT64_MAX;
         EXPECT_EQ(appState.panes[0].hasContent(), c.kept);
         EXPECT_EQ(appState.panes[1].hasContent(), c.kept);
         if (c.kept) {
-            EXPECT_TRUE(watch.boxes.empty());
+            EXPECT_TRUE(watch.takeExactly({}));
             EXPECT_EQ(appState.panes[0].size, size);
             EXPECT_EQ(appState.panes[1].size, size);
             EXPECT_GT(appState.diffCount, 0u);
         } else {
-            EXPECT_EQ(textsOf(watch.boxes), (std::vector<std::string>{outOfMemoryText, outOfMemoryText}))
+            EXPECT_TRUE(watch.takeExactly(
+                {{errorCaption, outOfMemoryText, MB_ICONERROR}, {errorCaption, outOfMemoryText, MB_ICONERROR}}))
                 << "no box says the files were deleted or moved";
         }
     }
@@ -175,7 +160,6 @@ TEST_F(MemoryTest, ADropOrRecentItemWhoseLoadEmptiedItsPaneShowsItEmpty)
         appState.rememberPane(1);
         loadPath(0, a);
         ASSERT_GT(appState.diffCount, 0u);
-        watch.boxes.clear();
         smear(magenta);
         byteBlockSeam.budget = 0;
         if (byDrop)
@@ -183,7 +167,7 @@ TEST_F(MemoryTest, ADropOrRecentItemWhoseLoadEmptiedItsPaneShowsItEmpty)
         else
             sendCommand(IDM_RECENT2_FIRST);  // B again, into pane 2
         byteBlockSeam.budget = UINT64_MAX;
-        EXPECT_EQ(textsOf(watch.boxes), std::vector<std::string>{outOfMemoryText});
+        EXPECT_TRUE(watch.takeExactly({{errorCaption, outOfMemoryText, MB_ICONERROR}}));
         EXPECT_FALSE(appState.panes[1].hasContent());
         for (uint32_t i = 0; i < appState.panes[0].size; ++i)
             ASSERT_EQ(appState.panes[0].marks[i], 0) << "compared with an empty pane";
@@ -200,12 +184,11 @@ TEST_F(MemoryTest, AReloadMessageThatCannotBeFormattedLeavesThePaneAndSaysSo)
     loadPath(1, b);
     DeleteFileA(b.c_str());
     writeFile(a, "changed");
-    watch.boxes.clear();
     smear(magenta);
     failAllocations(0, 1);
     sendCommand(IDM_RELOAD);
     stopFailingAllocations();
-    EXPECT_EQ(textsOf(watch.boxes), (std::vector<std::string>{openFailureText, reloadShortage}));
+    EXPECT_TRUE(watch.takeExactly({{errorCaption, openFailureText, MB_ICONERROR}, {errorCaption, reloadShortage, MB_ICONERROR}}));
     EXPECT_EQ(std::string(reinterpret_cast<char *>(appState.panes[0].data), appState.panes[0].size), "changed");
     EXPECT_STREQ(appState.panes[1].path, b.c_str()) << "pane 2 kept what it held";
     for (int i = 0; i < 7; ++i)
@@ -239,7 +222,7 @@ TEST_F(MemoryRunTest, ASaveWithoutMemoryKeepsTheOldFileAndStillEndsTheLoop)
         writeFile(systemFile, previous);
         ASSERT_EQ(createApp(""), 1);
         sendCommand(IDM_LAYOUT_STACKED);
-        watch.boxes.clear();
+        EXPECT_TRUE(watch.takeExactly({}));
         failAllocations(skip, 1);
         DestroyWindow(appState.mainWindow);
         bool failed = allocationsSinceArmed() > skip;
@@ -248,12 +231,12 @@ TEST_F(MemoryRunTest, ASaveWithoutMemoryKeepsTheOldFileAndStillEndsTheLoop)
         EXPECT_TRUE(PeekMessageA(&quit, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
         EXPECT_EQ(contentsOf(systemFile + ".new"), "<missing>");
         if (!failed) {
-            EXPECT_TRUE(watch.boxes.empty());
+            EXPECT_TRUE(watch.takeExactly({}));
             EXPECT_EQ(contentsOf(systemFile), "0\r\n1\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n");
             break;
         }
         ++failures;
-        EXPECT_EQ(textsOf(watch.boxes), std::vector<std::string>{saveShortage});
+        EXPECT_TRUE(watch.takeExactly({{errorCaption, saveShortage, MB_ICONERROR}}));
         EXPECT_EQ(contentsOf(systemFile), previous);
         TearDown();
         SetUpKeepingSettings();
@@ -272,19 +255,18 @@ TEST_F(MemoryRunTest, AStartUpWithoutMemorySaysSoAndEnds)
     int failures = 0;
     for (int skip = 0;; ++skip) {
         ASSERT_LT(skip, 200);
-        watch.boxes.clear();
         failAllocations(skip, 1);
         int started = initInstance(GetModuleHandleA(NULL), commandLine.c_str(), SW_SHOWNORMAL);
         bool failed = allocationsSinceArmed() > skip;
         stopFailingAllocations();
         if (!failed) {
             EXPECT_EQ(started, 1);
-            EXPECT_TRUE(watch.boxes.empty());
+            EXPECT_TRUE(watch.takeExactly({}));
             break;
         }
         ++failures;
         EXPECT_EQ(started, 0);
-        EXPECT_EQ(textsOf(watch.boxes), std::vector<std::string>{startShortage});
+        EXPECT_TRUE(watch.takeExactly({{errorCaption, startShortage, MB_ICONERROR}}));
         EXPECT_FALSE(appState.mainWindow != NULL && IsWindowVisible(appState.mainWindow));
         // The real program ends here without destroying its window; the test's teardown would
         // save settings from a half-made start: take the window away without its procedure.

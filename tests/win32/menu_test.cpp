@@ -141,7 +141,7 @@ TEST_F(MenuTest, MessagesReturnWhatTheWindowProcedureSays)
                            reinterpret_cast<LPARAM>(appState.panes[0].scroll.hwnd)),
               0);
     EXPECT_EQ(SendMessageA(window, WM_COMMAND, MAKEWPARAM(40000, 1), 0), 0) << "an unknown command";
-    EXPECT_TRUE(watch.boxes.empty());
+    EXPECT_TRUE(watch.takeExactly({}));
     // The default processing of an activation would move the focus to the window.
     SetFocus(NULL);
     EXPECT_EQ(SendMessageA(window, WM_ACTIVATE, WA_ACTIVE, 0), 0);
@@ -176,20 +176,28 @@ TEST_F(MenuTest, ColourCommandsStoreTheDialogsColourAndRepaintEvenAfterCancel)
         {IDM_SAME_COLOUR, &appState.sameColour, IDOK, RGB(200, 100, 50), RGB(200, 100, 50)},
     };
     std::vector<COLORREF> shown;
+    std::vector<bool> fullyOpen;
     watch.onOpen = [&](HWND dialog) {
-        // The dialog opens on the field's colour.
+        // The dialog opens fully, its colour fields inside it, on the field's colour.
+        RECT whole, field;
+        GetWindowRect(dialog, &whole);
+        GetWindowRect(GetDlgItem(dialog, COLOR_RED), &field);
+        fullyOpen.push_back(field.right <= whole.right);
         shown.push_back(RGB(GetDlgItemInt(dialog, COLOR_RED, NULL, FALSE), GetDlgItemInt(dialog, COLOR_GREEN, NULL, FALSE),
                             GetDlgItemInt(dialog, COLOR_BLUE, NULL, FALSE)));
         enterColour(dialog, watch.closeCommand == IDOK ? cases[shown.size() - 1].typed : RGB(1, 2, 3));
     };
     COLORREF other = appState.sameColour;
+    std::vector<BoxRecord> colourDialogs;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.close);
         COLORREF before = *c.field;
         watch.closeCommand = c.close;
         smear(magenta);
         sendCommand(c.command);
-        ASSERT_EQ(watch.boxes.size(), shown.size());
+        std::vector<BoxRecord> boxes = watch.take();
+        ASSERT_EQ(boxes.size(), 1u);
+        colourDialogs.push_back(boxes[0]);
         EXPECT_EQ(shown.back(), before);
         EXPECT_EQ(*c.field, c.after);
         EXPECT_TRUE(repaintedAll());
@@ -198,8 +206,9 @@ TEST_F(MenuTest, ColourCommandsStoreTheDialogsColourAndRepaintEvenAfterCancel)
         }
     }
     // The dialog is owned by the main window and shows every part at once.
-    ASSERT_FALSE(watch.boxes.empty());
-    EXPECT_TRUE(watch.boxes[0].ownerVisible);
+    ASSERT_EQ(colourDialogs.size(), shown.size());
+    EXPECT_TRUE(colourDialogs[0].ownerVisible);
+    EXPECT_EQ(fullyOpen, std::vector<bool>(colourDialogs.size(), true));
 }
 
 TEST_F(MenuTest, ACustomColourAddedInOneDialogIsOfferedInTheNext)
@@ -228,6 +237,7 @@ TEST_F(MenuTest, ACustomColourAddedInOneDialogIsOfferedInTheNext)
     EXPECT_EQ(customColours[0], custom);
     sendCommand(IDM_SAME_COLOUR);
     EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(watch.take().size(), 2u) << "the two colour dialogs and nothing else";
     EXPECT_EQ(appState.sameColour, custom);
 }
 

@@ -70,8 +70,9 @@ TEST_F(OpenDialogTest, EachSubmenuOpensAnEmptyUnfilteredDialogAndLoadsTheChosenF
     EXPECT_GT(appState.diffCount, 0u) << "compared";
     Capture shot = captureClient(appState.mainWindow);
     EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "both panes repainted";
-    ASSERT_EQ(watch.boxes.size(), 2u) << "no message besides the dialogs";
-    EXPECT_TRUE(watch.boxes[0].ownerVisible) << "owned by the main window";
+    std::vector<BoxRecord> boxes = watch.take();
+    ASSERT_EQ(boxes.size(), 2u) << "no message besides the dialogs";
+    EXPECT_TRUE(boxes[0].ownerVisible) << "owned by the main window";
 }
 
 TEST_F(OpenDialogTest, CancellingChangesNothing)
@@ -87,6 +88,7 @@ TEST_F(OpenDialogTest, CancellingChangesNothing)
     answerWith(folder.path + "\\A.BIN", true);
     sendCommand(IDM_OPEN_PANE2);
     ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(watch.take().size(), 1u) << "the dialog alone";
     EXPECT_STREQ(appState.panes[1].path, b.c_str());
     ASSERT_EQ(appState.recent.used, 1) << "nothing remembered";
     EXPECT_GT(firstRow(1), 0) << "the bars stay";
@@ -111,8 +113,9 @@ TEST_F(OpenDialogTest, AMissingNameIsRefusedByTheDialogItself)
         }
     };
     sendCommand(IDM_OPEN_PANE1);
-    ASSERT_EQ(watch.boxes.size(), 2u) << "the dialog and its refusal";
-    EXPECT_NE(watch.boxes[1].text, openFailureText) << "the dialog refused it, not the load";
+    std::vector<BoxRecord> boxes = watch.take();
+    ASSERT_EQ(boxes.size(), 2u) << "the dialog and its refusal";
+    EXPECT_NE(boxes[1].text, openFailureText) << "the dialog refused it, not the load";
     EXPECT_FALSE(appState.panes[0].hasContent());
     EXPECT_EQ(appState.recent.used, 0);
 }
@@ -135,8 +138,9 @@ TEST_F(OpenDialogTest, ARefusedLoadStillRemembersTheOldPathComparesAndResetsTheB
     answerWith(folder.path + "\\HUGE.BIN");
     smear(magenta);
     sendCommand(IDM_OPEN_PANE2);
-    ASSERT_EQ(watch.boxes.size(), 3u);
-    EXPECT_EQ(watch.boxes[2].text, tooLargeText);
+    std::vector<BoxRecord> boxes = watch.take();
+    ASSERT_EQ(boxes.size(), 3u) << "two dialogs and the load's refusal";
+    EXPECT_TRUE(sameBoxes({boxes[2]}, {{errorCaption, tooLargeText, MB_OK}}));
     EXPECT_STREQ(appState.panes[1].path, b.c_str()) << "pane 2 unchanged";
     ASSERT_EQ(appState.recent.used, 3);
     EXPECT_EQ(appState.recent.entries[0].path, b) << "its path is at the head again";
@@ -186,11 +190,10 @@ TEST_F(OpenDialogTest, ANameTooLongForTheBufferGetsTheOpenFailureMessageAndChang
         });
     };
     sendCommand(IDM_OPEN_PANE2);
-    ASSERT_EQ(watch.boxes.size(), 2u) << "the dialog, then one message";
-    EXPECT_EQ(watch.boxes[1].text, openFailureText);
-    EXPECT_EQ(watch.boxes[1].caption, errorCaption);
-    EXPECT_EQ(watch.boxes[1].style, static_cast<UINT>(MB_ICONERROR));
-    EXPECT_TRUE(watch.boxes[1].ownerVisible) << "owned by the main window";
+    std::vector<BoxRecord> boxes = watch.take();
+    ASSERT_EQ(boxes.size(), 2u) << "the dialog, then one message";
+    EXPECT_TRUE(sameBoxes({boxes[1]}, {{errorCaption, openFailureText, MB_ICONERROR}}));
+    EXPECT_TRUE(boxes[1].ownerVisible) << "owned by the main window";
     EXPECT_STREQ(appState.panes[1].path, b.c_str()) << "pane 2 keeps its file";
     EXPECT_STREQ(appState.panes[0].path, a.c_str());
     ASSERT_EQ(appState.recent.used, 1) << "nothing remembered";

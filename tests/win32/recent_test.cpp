@@ -72,6 +72,7 @@ TEST(RecentStart, CommandLineFilesAreRememberedNewestFirstInBothSubmenus)
     // A missing file adds nothing; the same file twice is one entry.
     app.SetUp();
     ASSERT_EQ(app.createApp(a + " " + folder.path + "\\MISSING.BIN"), 1);
+    EXPECT_TRUE(app.watch.takeExactly({{errorCaption, openFailureText, MB_ICONERROR}}));
     expectRecentMenus({a});
     app.TearDown();
     app.SetUp();
@@ -149,7 +150,7 @@ TEST_F(RecentTest, ARecentItemReloadsItsFileIntoItsMenusPane)
     sendCommand(IDM_RECENT1_FIRST + 2);
     EXPECT_STREQ(appState.panes[0].path, b.c_str());
     expectRecentMenus({b, a, c});
-    EXPECT_TRUE(watch.boxes.empty());
+    EXPECT_TRUE(watch.takeExactly({}));
 }
 
 TEST_F(RecentTest, AFailedReopenOrAnUnusedIdentifierChangesNothing)
@@ -165,11 +166,10 @@ TEST_F(RecentTest, AFailedReopenOrAnUnusedIdentifierChangesNothing)
     ASSERT_TRUE(DeleteFileA(a.c_str()));
 
     sendCommand(IDM_RECENT1_FIRST + 1);  // a, gone
-    ASSERT_EQ(watch.boxes.size(), 1u);
-    EXPECT_EQ(watch.boxes[0].text, openFailureText);
+    EXPECT_TRUE(watch.takeExactly({{errorCaption, openFailureText, MB_ICONERROR}}));
     for (int id : {IDM_RECENT1_FIRST + 2, IDM_RECENT2_FIRST + 2, IDM_RECENT2_FIRST + 4, 32795, 40000})
         sendCommand(id);
-    EXPECT_EQ(watch.boxes.size(), 1u);
+    EXPECT_TRUE(watch.takeExactly({}));
     EXPECT_STREQ(appState.panes[0].path, a.c_str()) << "the pane keeps its file";
     EXPECT_STREQ(appState.panes[1].path, b.c_str());
     EXPECT_EQ(firstRow(0), row);

@@ -54,7 +54,7 @@ TEST_F(ReloadTest, AChangedFileIsReadAgainComparedAndShownFromTheTop)
 
     smear(magenta);
     sendCommand(IDM_RELOAD);
-    EXPECT_TRUE(watch.boxes.empty());
+    EXPECT_TRUE(watch.takeExactly({}));
     EXPECT_EQ(bytesOf(1), changed);
     EXPECT_EQ(bytesOf(0), one);
     char *writtenText = formatFileTime(written);
@@ -81,7 +81,6 @@ TEST_F(ReloadTest, AGoneFileGivesTheLoadsMessageThenTheReloadMessageAndEmptiesIt
         // A pane that stays is read again even after the other failed.
         c.deleteFirst ? (void)DeleteFileA(a.c_str()) : writeFile(a, "new first");
         c.deleteSecond ? (void)DeleteFileA(b.c_str()) : writeFile(b, "new second");
-        watch.boxes.clear();
         std::vector<std::string> emptyWhenShown;
         watch.onOpen = [&emptyWhenShown](HWND) {
             emptyWhenShown.push_back(std::string(appState.panes[0].hasContent() ? "-" : "1") +
@@ -90,24 +89,18 @@ TEST_F(ReloadTest, AGoneFileGivesTheLoadsMessageThenTheReloadMessageAndEmptiesIt
         sendCommand(IDM_RELOAD);
 
         // Both loads come first, then one reload message per pane in pane order.
-        std::vector<std::string> expected;
+        std::vector<ExpectedBox> expected;
         for (bool gone : {c.deleteFirst, c.deleteSecond})
             if (gone)
-                expected.push_back(openFailureText);
+                expected.push_back({errorCaption, openFailureText, MB_ICONERROR});
         if (c.deleteFirst)
-            expected.push_back(reloadMessage(a));
+            expected.push_back({reloadCaption, reloadMessage(a), MB_OK});
         if (c.deleteSecond)
-            expected.push_back(reloadMessage(b));
-        std::vector<std::string> texts;
-        for (const BoxRecord &box : watch.boxes) {
-            texts.push_back(box.text);
+            expected.push_back({reloadCaption, reloadMessage(b), MB_OK});
+        std::vector<BoxRecord> boxes = watch.take();
+        EXPECT_TRUE(sameBoxes(boxes, expected));
+        for (const BoxRecord &box : boxes)
             EXPECT_TRUE(box.ownerVisible);
-            if (box.caption == reloadCaption)
-                EXPECT_EQ(box.style, static_cast<UINT>(MB_OK));
-            else
-                EXPECT_EQ(box.caption, errorCaption);
-        }
-        EXPECT_EQ(texts, expected);
         // Each reload message comes after its pane was emptied.
         std::vector<std::string> expectedEmpty;
         if (c.deleteFirst && c.deleteSecond)
@@ -137,13 +130,13 @@ TEST_F(ReloadTest, AnEmptyPaneIsSkippedWithoutAMessage)
     loadPath(1, b);
     writeFile(folder.path + "\\B.BIN", "after!!");
     sendCommand(IDM_RELOAD);
-    EXPECT_TRUE(watch.boxes.empty());
+    EXPECT_TRUE(watch.takeExactly({}));
     EXPECT_FALSE(appState.panes[0].hasContent());
     EXPECT_EQ(bytesOf(1), "after!!");
 
     appState.panes[1].clear();
     sendCommand(IDM_RELOAD);
-    EXPECT_TRUE(watch.boxes.empty()) << "both empty: nothing to read, nothing to say";
+    EXPECT_TRUE(watch.takeExactly({})) << "both empty: nothing to read, nothing to say";
 }
 
 }  // namespace

@@ -119,14 +119,11 @@ TEST_F(ReportTest, WithAPaneEmptyOnlyAMessageIsShown)
             loadPath(0, a);
         if (c.second)
             loadPath(1, b);
-        watch.boxes.clear();
         watch.closeBy = CloseBy::command;
         EXPECT_EQ(appState.showReport(), 1);
-        ASSERT_EQ(watch.boxes.size(), 1u);
-        EXPECT_EQ(watch.boxes[0].caption, reportCaption);
-        EXPECT_EQ(watch.boxes[0].text, "比較内容が未設定です。");
-        EXPECT_EQ(watch.boxes[0].style, static_cast<UINT>(MB_ICONINFORMATION | MB_OK));
-        EXPECT_TRUE(watch.boxes[0].ownerVisible);
+        std::vector<BoxRecord> boxes = watch.take();
+        ASSERT_TRUE(sameBoxes(boxes, {{reportCaption, "比較内容が未設定です。", MB_ICONINFORMATION | MB_OK}}));
+        EXPECT_TRUE(boxes[0].ownerVisible);
     }
 }
 
@@ -151,9 +148,9 @@ TEST_F(ReportTest, TheDialogPaintsBothFilesFactsAndTheCountOfAFreshComparison)
         EXPECT_EQ(mismatches(again, 0, 0, *expected, again.width, textBottom), 0);
     };
     showReport();
-    ASSERT_EQ(watch.boxes.size(), 1u);
-    EXPECT_EQ(watch.boxes[0].caption, reportCaption);
-    EXPECT_TRUE(watch.boxes[0].ownerVisible) << "owned by the main window";
+    std::vector<BoxRecord> boxes = watch.take();
+    ASSERT_TRUE(sameBoxes(boxes, {{reportCaption, "", MB_OK}}));
+    EXPECT_TRUE(boxes[0].ownerVisible) << "owned by the main window";
     EXPECT_EQ(liveDrawingObjects(), live) << "the font goes after each paint";
     EXPECT_EQ(client.right, templateRect.right) << "the client area is the template's";
     EXPECT_EQ(client.bottom, templateRect.bottom);
@@ -174,7 +171,7 @@ TEST_F(ReportTest, SizesFrom2GiBOnAndLongPathsShowAsTheyShould)
     loadPath(1, folder.file("EMPTY.BIN", ""));
     ASSERT_EQ(appState.panes[0].size, 2147483653u);
     showReport(CloseBy::key);
-    ASSERT_EQ(watch.boxes.size(), 1u);
+    ASSERT_TRUE(watch.takeExactly({{reportCaption, "", MB_OK}}));
     EXPECT_EQ(mismatchesWith(expectedTexts("2147483653", "0", "0")), 0);
     EXPECT_GT(mismatchesWith(expectedTexts("-2147483643", "0", "0")), 0);
     appState.panes[0].clear();  // the memory goes at once
@@ -194,49 +191,112 @@ TEST_F(ReportTest, OKEnterEscapeAndTheCloseBoxEachCloseIt)
                           {CloseBy::key, VK_ESCAPE, "Escape"},
                           {CloseBy::closeBox, 0, "close box"}};
     for (const Case &c : cases) {
-        watch.boxes.clear();
         watch.closeBy = c.close;
         watch.closeKey = c.key;
         watch.closeCommand = IDOK;
         watch.onOpen = nullptr;
         sendCommand(IDM_REPORT);
-        EXPECT_EQ(watch.boxes.size(), 1u) << c.what;
+        EXPECT_TRUE(watch.takeExactly({{reportCaption, "", MB_OK}})) << c.what;
         EXPECT_EQ(watch.rescued, 0) << c.what;
     }
 }
 
+// The width of a single line as DrawTextA lays it out, tabs expanded every `stop` average widths.
+int lineWidth(HDC dc, const std::string &text, int stop)
+{
+    // The stop goes in the parameters: in the format it would take the bits of DT_CALCRECT.
+    DRAWTEXTPARAMS params = {sizeof params, stop, 0, 0, 0};
+    RECT extent = {0, 0, 0, 0};
+    std::string copy = text;
+    DrawTextExA(dc, &copy[0], -1, &extent, DT_SINGLELINE | DT_CALCRECT | DT_EXPANDTABS | DT_TABSTOP, &params);
+    return extent.right;
+}
+
 TEST_F(ReportTest, TheWidestSizeAndTimesFitTheirRectangleWhole)
 {
-    // The values must end inside the details' rectangle in the face the report names and in the
-    // fixed face that Windows supplies in its place for a fixed-pitch request.
+    // The widest size and times the records can hold, as the dialog itself paints them. Each
+    // value must show whole, pixel for pixel as the test draws it alone, and end inside the
+    // details' rectangle, not be cut at its right edge. Where the values start gives the tab
+    // stops the dialog used; with those stops the lines must fit as well in the fixed face that
+    // Windows' font mapper may supply for the report's fixed-pitch request.
     loadPath(0, folder.file("A.BIN", "a"));
     loadPath(1, folder.file("B.BIN", "b"));
+    char widest[] = "2026年12月20日 23:59:59";
+    Capture wide;
+    whileOpen = [&wide, &widest](HWND dialog) {
+        Pane &one = appState.panes[0];
+        uint32_t size = one.size;
+        char *times[] = {one.createdText, one.modifiedText, one.accessedText};
+        one.size = 4294967295u;  // only the report's paint reads it while the dialog is open
+        one.createdText = one.modifiedText = one.accessedText = widest;
+        InvalidateRect(dialog, NULL, TRUE);
+        UpdateWindow(dialog);
+        wide = captureClient(dialog);
+        one.size = size;
+        one.createdText = times[0];
+        one.modifiedText = times[1];
+        one.accessedText = times[2];
+    };
     showReport();
-    ASSERT_EQ(watch.boxes.size(), 1u);
-    int w = client.right / 10;
-    int room = 19 * w / 2 - 7 * w / 2;
-    const char widest[] = "2026年12月20日 23:59:59";
-    const std::string lines[] = {"サイズ : \t\t4294967295 byte", std::string("作成日時 :\t\t") + widest,
-                                 std::string("更新日時 :\t\t") + widest, std::string("最終アクセス日 :\t") + widest};
-    for (const char *face : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック"}) {
-        for (const std::string &line : lines) {
-            Drawing drawing(2 * room, 40, RGB(255, 255, 255));
-            HFONT font = createPointFont(drawing.surface, face, 90, 0, FW_DONTCARE);
-            HGDIOBJ previous = SelectObject(drawing.surface, font);
-            SetBkMode(drawing.surface, TRANSPARENT);
-            RECT area = {0, 0, 2 * room, 40};
-            DrawTextA(drawing.surface, line.c_str(), -1, &area, detailsFormat);
-            SelectObject(drawing.surface, previous);
-            deleteDrawingObject(font);
-            int inkLeft = 0, inkPast = 0;
-            for (int y = 0; y < drawing.height; ++y)
-                for (int x = 0; x < drawing.width; ++x)
-                    if (drawing.at(x, y) != RGB(255, 255, 255))
-                        ++(x < room ? inkLeft : inkPast);
-            EXPECT_GT(inkLeft, 0) << face << ": " << line;
-            EXPECT_EQ(inkPast, 0) << face << ": " << line;
+    ASSERT_TRUE(watch.takeExactly({{reportCaption, "", MB_OK}}));
+    ASSERT_GT(wide.width, 0);
+
+    int w = client.right / 10, h = client.bottom / 12;
+    int x1 = 7 * w / 2, x2 = 19 * w / 2;
+    const COLORREF background = GetSysColor(COLOR_3DFACE);
+    const std::string labels[] = {"サイズ : \t\t", "作成日時 :\t\t", "更新日時 :\t\t", "最終アクセス日 :\t"};
+    const std::string values[] = {"4294967295 byte", widest, widest, widest};
+    Drawing measure(1, 1, background);
+    HFONT font = createPointFont(measure.surface, "ＭＳ Ｐゴシック", 90, 0, FW_DONTCARE);
+    HGDIOBJ previous = SelectObject(measure.surface, font);
+    TEXTMETRICA metrics;
+    GetTextMetricsA(measure.surface, &metrics);
+    int starts[4];
+    for (int line = 0; line < 4; ++line) {
+        SCOPED_TRACE(values[line]);
+        const std::string &value = values[line];
+        Drawing alone(lineWidth(measure.surface, value, 1), metrics.tmHeight, background);
+        HGDIOBJ before = SelectObject(alone.surface, font);
+        SetBkMode(alone.surface, TRANSPARENT);
+        SetTextColor(alone.surface, GetSysColor(COLOR_WINDOWTEXT));
+        RECT area = {0, 0, alone.width, alone.height};
+        DrawTextA(alone.surface, value.c_str(), -1, &area, DT_SINGLELINE | DT_NOCLIP);
+        SelectObject(alone.surface, before);
+        // The value ends its line: the rightmost place where the painted line holds it whole.
+        int top = 2 * h + line * metrics.tmHeight;
+        starts[line] = -1;
+        for (int x = x2 - alone.width; x >= x1 && starts[line] < 0; --x)
+            if (mismatches(wide, x, top, alone) == 0)
+                starts[line] = x - x1;
+        EXPECT_GE(starts[line], 0) << "not painted whole inside the details' rectangle, which ends at " << x2;
+        if (starts[line] >= 0) {
+            RECT after = {x1 + starts[line] + alone.width, top, x2 + 1, top + metrics.tmHeight};
+            EXPECT_EQ(wide.countOther(after, background), 0) << "nothing is painted after the value";
         }
     }
+    int stop = 0;
+    for (int n = 1; n <= 16 && stop == 0; ++n) {
+        bool all = true;
+        for (int line = 0; line < 4; ++line)
+            all = all && lineWidth(measure.surface, labels[line] + values[line], n) -
+                                 lineWidth(measure.surface, values[line], n) ==
+                             starts[line];
+        if (all)
+            stop = n;
+    }
+    SelectObject(measure.surface, previous);
+    deleteDrawingObject(font);
+    ASSERT_GT(stop, 0) << "the values start on no common tab stop: " << starts[0] << " " << starts[1] << " "
+                       << starts[2] << " " << starts[3];
+
+    Drawing fixed(1, 1, background);
+    HFONT fixedFont = createPointFont(fixed.surface, "ＭＳ ゴシック", 90, 0, FW_DONTCARE);
+    previous = SelectObject(fixed.surface, fixedFont);
+    for (int line = 0; line < 4; ++line)
+        EXPECT_LE(lineWidth(fixed.surface, labels[line] + values[line], stop), x2 - x1)
+            << "in the fixed face, with tabs every " << stop << " average widths: " << values[line];
+    SelectObject(fixed.surface, previous);
+    deleteDrawingObject(fixedFont);
 }
 
 }  // namespace

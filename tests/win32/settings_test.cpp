@@ -223,6 +223,7 @@ TEST_F(SettingsTest, OptionCommandsLeaveTheFileAloneAndOnlyTheWindowsDestruction
             EXPECT_EQ(contentsOf(systemFile), untouched);
             EXPECT_EQ(contentsOf(userFile), "<missing>");
         }
+        EXPECT_EQ(watch.take().size(), 2u) << "the two colour dialogs and nothing else";
         std::vector<int> options = optionsNow();
         ASSERT_EQ(options, (std::vector<int>{1, 1, 100, 65280, 10526880, 1, 0, 0}));
         DestroyWindow(appState.mainWindow);

@@ -25,7 +25,7 @@ void expectEmptyPane(const Pane &pane, int index)
 TEST_F(StartupTest, WithoutCommandLineEverythingHasItsDefault)
 {
     ASSERT_EQ(createApp(""), 1);
-    EXPECT_TRUE(watch.boxes.empty());
+    EXPECT_TRUE(watch.takeExactly({}));
     EXPECT_EQ(appState.layout, 0);
     EXPECT_EQ(appState.fontFace, 0);
     EXPECT_EQ(appState.fontSize, 90);
@@ -111,7 +111,7 @@ TEST_F(StartupTest, CommandLinePathsGoToPaneOneAndPaneTwo)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
         ASSERT_EQ(createApp(c.line), 1);
-        EXPECT_TRUE(watch.boxes.empty());
+        EXPECT_TRUE(watch.takeExactly({}));
         EXPECT_STREQ(appState.panes[0].path, shortPathOf(c.first).c_str());
         if (c.second.empty())
             EXPECT_EQ(appState.panes[1].path, emptyPath);
@@ -140,11 +140,9 @@ TEST_F(StartupTest, AMissingFirstFileIsReportedBeforeTheWindowAndTheSecondStillL
     TestFolder folder("startup-missing");
     std::string b = folder.file("b.bin", "bytes");
     ASSERT_EQ(createApp(folder.path + "\\missing.bin " + b), 1);
-    ASSERT_EQ(watch.boxes.size(), 1u);
-    EXPECT_EQ(watch.boxes[0].text, openFailureText);
-    EXPECT_EQ(watch.boxes[0].caption, errorCaption);
-    EXPECT_EQ(watch.boxes[0].style, static_cast<UINT>(MB_ICONERROR));
-    EXPECT_FALSE(watch.boxes[0].ownerVisible);
+    std::vector<BoxRecord> boxes = watch.take();
+    ASSERT_TRUE(sameBoxes(boxes, {{errorCaption, openFailureText, MB_ICONERROR}}));
+    EXPECT_FALSE(boxes[0].ownerVisible);
     EXPECT_EQ(appState.panes[0].path, emptyPath);
     EXPECT_STREQ(appState.panes[1].path, shortPathOf(b).c_str());
 }
@@ -169,15 +167,11 @@ TEST_F(StartupTest, EmptyOrOverlongPathsAreRefusedLikeUnopenableFiles)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line.substr(0, 60));
         ASSERT_EQ(createApp(c.line), 1);
-        ASSERT_EQ(watch.boxes.size(), c.boxes);
-        for (const BoxRecord &box : watch.boxes) {
-            EXPECT_EQ(box.text, openFailureText);
-            EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONERROR));
-        }
+        EXPECT_TRUE(watch.takeExactly(
+            std::vector<ExpectedBox>(c.boxes, ExpectedBox{errorCaption, openFailureText, MB_ICONERROR})));
         EXPECT_EQ(appState.panes[0].hasContent(), c.firstLoaded);
         EXPECT_EQ(appState.panes[1].hasContent(), c.secondLoaded);
         TearDown();
-        watch.boxes.clear();
         SetUp();
     }
 }
@@ -197,14 +191,14 @@ TEST_F(StartupTest, ACodePageOtherThan932GetsOneWarningInJapaneseAndEnglish)
     const UINT codePages[] = {932, 1252, 65001, 936};
     for (UINT codePage : codePages) {
         SCOPED_TRACE(codePage);
-        watch.boxes.clear();
         warnUnlessJapaneseCodePage(codePage);
+        std::vector<BoxRecord> boxes = watch.take();
         if (codePage == 932) {
-            EXPECT_TRUE(watch.boxes.empty());
+            EXPECT_TRUE(boxes.empty());
             continue;
         }
-        ASSERT_EQ(watch.boxes.size(), 1u);
-        const BoxRecord &box = watch.boxes[0];
+        ASSERT_EQ(boxes.size(), 1u);
+        const BoxRecord &box = boxes[0];
         EXPECT_EQ(box.caption, "Pelmora");
         EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONWARNING | MB_OK));
         EXPECT_FALSE(box.ownerVisible) << "shown before any window";
@@ -248,15 +242,15 @@ TEST_F(StartupTest, MessageLoopOpensTheAboutBoxForAltAccelerators)
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.character);
-        watch.boxes.clear();
         setAltHeld(step.alt);
         PostMessageA(window, step.message, static_cast<WPARAM>(step.character), step.alt ? 0x20000001 : 1);
         PostQuitMessage(7);  // ends this turn of the loop once the character is handled
         EXPECT_EQ(runMessageLoop(accelerators), 7);
         setAltHeld(false);
-        ASSERT_EQ(watch.boxes.size(), step.opensAbout ? 1u : 0u);
+        std::vector<BoxRecord> boxes = watch.take();
+        ASSERT_EQ(boxes.size(), step.opensAbout ? 1u : 0u);
         if (step.opensAbout) {
-            EXPECT_EQ(watch.boxes[0].caption, "ﾊﾞｰｼﾞｮﾝ情報");
+            EXPECT_EQ(boxes[0].caption, "ﾊﾞｰｼﾞｮﾝ情報");
         }
     }
     // Closing the window ends the loop with the quit code of its destruction.
@@ -292,8 +286,9 @@ TEST_F(StartupTest, AboutBoxClosesWithOkEnterEscapeAndTheCloseBox)
         EXPECT_LT(GetTickCount() - start, 2000u);
         EXPECT_EQ(result, way.result);
     }
-    ASSERT_EQ(watch.boxes.size(), 4u);
-    EXPECT_EQ(watch.boxes[0].caption, "ﾊﾞｰｼﾞｮﾝ情報");
+    std::vector<BoxRecord> boxes = watch.take();
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].caption, "ﾊﾞｰｼﾞｮﾝ情報");
 }
 
 // Refuses the creation of the Nth scroll-bar control (counting from 1) on this thread.
@@ -334,7 +329,7 @@ TEST_F(StartupTest, StartUpFailsWhenTheWindowOrABarCannotBeMade)
         UnhookWindowsHookEx(refusalHook);
         strcpy(windowClassName, "Pelmora");
         EXPECT_TRUE(appState.mainWindow == NULL || !IsWindowVisible(appState.mainWindow)) << "nothing is shown";
-        EXPECT_TRUE(watch.boxes.empty());
+        EXPECT_TRUE(watch.takeExactly({}));
         TearDown();
         SetUp();
     }

@@ -8,16 +8,23 @@
 
 #include "app/command_ids.h"
 #include "content/byte_block.h"
+#include "content/byte_compare.h"
 
 namespace {
 
 std::vector<HCURSOR> cursorsAtBlocks;
+std::vector<HCURSOR> cursorsAtCompares;
 std::vector<HCURSOR> cursorsAtPaints;
 WNDPROC programProc = nullptr;
 
 void recordCursor(uint32_t)
 {
     cursorsAtBlocks.push_back(GetCursor());
+}
+
+void recordCompareCursor(uint32_t)
+{
+    cursorsAtCompares.push_back(GetCursor());
 }
 
 // Sees each paint of the main window before the program's procedure does.
@@ -50,6 +57,7 @@ struct WaitCursorTest : DisplayFixture {
             });
         };
         byteBlockSeam.watch = recordCursor;
+        compareSeam.watch = recordCompareCursor;
         programProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(appState.mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watchPaints)));
     }
@@ -57,6 +65,7 @@ struct WaitCursorTest : DisplayFixture {
     {
         SetWindowLongPtrA(appState.mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(programProc));
         byteBlockSeam.watch = nullptr;
+        compareSeam.watch = nullptr;
         DisplayFixture::TearDown();
     }
     void dropOnto(int which, const std::string &name)
@@ -81,40 +90,43 @@ TEST_F(WaitCursorTest, EveryLoadFromTheUserShowsTheWaitCursorAndPutsTheOldOneBac
         const char *what;
         std::function<void()> act;
         size_t blocks;  // byte blocks the loads ask for
+        size_t compares;  // comparisons of the two panes' bytes
         size_t boxes;   // boxes and dialogs shown
         bool dialogCursor;  // a dialog ran its own loop, whose cursor is the system's affair
     };
     const Case cases[] = {
-        {"open dialog", [&] { openName = a; sendCommand(IDM_OPEN_PANE2); }, 2, 1, false},
-        {"open dialog, refused", [&] { openName = huge; sendCommand(IDM_OPEN_PANE2); }, 0, 2, false},
-        {"drop", [&] { dropOnto(1, b); }, 2, 0, false},
-        {"drop, refused", [&] { dropOnto(1, huge); }, 0, 1, false},
-        {"recent item", [&] { sendCommand(IDM_RECENT2_FIRST); }, 2, 0, false},
-        {"reload", [&] { sendCommand(IDM_RELOAD); }, 4, 0, false},
-        {"report", [&] { sendCommand(IDM_REPORT); }, 0, 1, true},
+        {"open dialog", [&] { openName = a; sendCommand(IDM_OPEN_PANE2); }, 2, 1, 1, false},
+        {"open dialog, refused", [&] { openName = huge; sendCommand(IDM_OPEN_PANE2); }, 0, 1, 2, false},
+        {"drop", [&] { dropOnto(1, b); }, 2, 1, 0, false},
+        {"drop, refused", [&] { dropOnto(1, huge); }, 0, 0, 1, false},
+        {"recent item", [&] { sendCommand(IDM_RECENT2_FIRST); }, 2, 1, 0, false},
+        {"reload", [&] { sendCommand(IDM_RELOAD); }, 4, 1, 0, false},
+        {"report", [&] { sendCommand(IDM_REPORT); }, 0, 1, 1, true},
         {"recent item, gone", [&] {
              appState.panes[1].load(appState.mainWindow, gone.c_str());
              appState.rememberPane(1);
              DeleteFileA(gone.c_str());
              cursorsAtBlocks.clear();
              sendCommand(IDM_RECENT1_FIRST);
-         }, 0, 1, false},
+         }, 0, 0, 1, false},
         {"reload, one file gone", [&] {
              appState.panes[1].load(appState.mainWindow, gone.c_str());
              DeleteFileA(gone.c_str());
              cursorsAtBlocks.clear();
              sendCommand(IDM_RELOAD);
-         }, 2, 2, false},
+         }, 2, 0, 2, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         writeFile(gone, "gone soon");
         cursorsAtBlocks.clear();
+        cursorsAtCompares.clear();
         cursorsAtBoxes.clear();
         cursorsAtPaints.clear();
         SetCursor(before);
         c.act();
         EXPECT_EQ(cursorsAtBlocks, std::vector<HCURSOR>(c.blocks, wait)) << "the wait cursor while reading";
+        EXPECT_EQ(cursorsAtCompares, std::vector<HCURSOR>(c.compares, wait)) << "and while comparing";
         if (c.blocks != 0 && c.boxes == 0) {
             // The comparison comes just before the repaint, which shows it.
             EXPECT_FALSE(cursorsAtPaints.empty());
@@ -129,6 +141,7 @@ TEST_F(WaitCursorTest, EveryLoadFromTheUserShowsTheWaitCursorAndPutsTheOldOneBac
             EXPECT_EQ(GetCursor(), before) << "put back afterwards";
             EXPECT_EQ(cursorsAtBoxes, std::vector<HCURSOR>(c.boxes, before)) << "no wait cursor over a box";
         }
+        EXPECT_EQ(watch.take().size(), c.boxes);
     }
     DeleteFileA(huge.c_str());
 }
