@@ -111,9 +111,9 @@ TEST_F(GridTest, CellsFromTheTextAreaEdgeOnAreNotDrawn)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         int paneWidth = g.x0 + 2 * g.pitch + c.startsLeftOfTheEdge + bar;
-        // A height whose extra row shows at least half its digits' height.
+        // Three whole rows, and a height whose extra row shows at least half its digits' height.
         int cutTop = -1;
-        for (int height = 380; height < 380 + g.rowHeight && cutTop < 0; ++height) {
+        for (int height = g.y0 + 3 * g.rowHeight; height < g.y0 + 4 * g.rowHeight && cutTop < 0; ++height) {
             setClientSize(2 * paneWidth, height);
             repaint();
             const Pane &one = appState.panes[0];
@@ -125,6 +125,7 @@ TEST_F(GridTest, CellsFromTheTextAreaEdgeOnAreNotDrawn)
         const Pane &one = appState.panes[0];
         ASSERT_EQ(paneRect(0).right, paneWidth);
         ASSERT_EQ(one.textArea.right, g.x0 + 2 * g.pitch + c.startsLeftOfTheEdge);
+        ASSERT_EQ(one.visibleRows, 3);
         ASSERT_GT(one.size, 16u * (one.visibleRows + 1)) << "the cut row holds bytes";
         const Pane &two = appState.panes[1];
         RECT whole = {paneWidth, two.textArea.top, two.textArea.right, cutTop};
