@@ -6,6 +6,9 @@ fresh_prefix() {
   top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   WINEPREFIX="$top/build/wine-template" bash "$top/scripts/wine-prefix.sh" || return 1
   export WINEPREFIX="$1"
+  # A wineserver still running for an earlier prefix at DEST (a run that was cut short) would
+  # outlive its files, and a later prefix whose folder happens to get the same inode would meet it.
+  [ -d "$WINEPREFIX" ] && { timeout 20 wineserver -k >/dev/null 2>&1 || true; }
   rm -rf "$WINEPREFIX"
   cp -a "$top/build/wine-template" "$WINEPREFIX" || return 1
   source "$top/scripts/wine-env.sh"

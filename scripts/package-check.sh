@@ -100,5 +100,7 @@ PELMORA_WINE_LOCALE=C.UTF-8 run "$work/run-1252.log" --code-page-box "$(windows_
 grep -q '^package-run: code page 1252' "$work/run-1252.log" || fail "the locale C.UTF-8 did not give code page 1252"
 [ "$(remembered)" = "4" ] || fail "the settings file does not remember the four files"
 
+# The wineserver goes with its prefix: removed first, the prefix would leave it running.
+stop_wine_session
 rm -rf "$WINEPREFIX"
 echo "package-check: PASS: $archive"
