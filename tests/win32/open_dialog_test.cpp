@@ -18,6 +18,16 @@ struct DialogSeen {
 struct OpenDialogTest : DisplayFixture {
     std::vector<DialogSeen> seen;
 
+    // Both panes loaded, pane 1 remembered and both bars paged down: what a choice that loads
+    // nothing must leave as it was.
+    void loadScrolled(const std::string &a, const std::string &b)
+    {
+        loadPath(0, a);
+        loadPath(1, b);
+        appState.rememberPane(0);
+        scrollBothDown();
+    }
+
     // Each open dialog, once shown, records what it shows and is given `name`, or is cancelled.
     // The load's own boxes are closed by OK.
     void answerWith(const std::string &name, bool cancel = false)
@@ -78,10 +88,7 @@ TEST_F(OpenDialogTest, EachSubmenuOpensAnEmptyUnfilteredDialogAndLoadsTheChosenF
 TEST_F(OpenDialogTest, CancellingChangesNothing)
 {
     std::string a = patternFile("A.BIN", 20000, 1), b = patternFile("B.BIN", 20000, 2);
-    loadPath(0, a);
-    loadPath(1, b);
-    appState.rememberPane(0);
-    scrollBothDown();
+    loadScrolled(a, b);
     ASSERT_GT(firstRow(1), 0);
     uint32_t count = appState.diffCount = 12345;
 
@@ -154,10 +161,7 @@ TEST_F(OpenDialogTest, ARefusedLoadStillRemembersTheOldPathComparesAndResetsTheB
 TEST_F(OpenDialogTest, ANameTooLongForTheBufferGetsTheOpenFailureMessageAndChangesNothing)
 {
     std::string a = patternFile("A.BIN", 20000, 1), b = patternFile("B.BIN", 20000, 2);
-    loadPath(0, a);
-    loadPath(1, b);
-    appState.rememberPane(0);
-    scrollBothDown();
+    loadScrolled(a, b);
     ASSERT_GT(firstRow(1), 0);
     uint32_t count = appState.diffCount = 12345;
 
