@@ -35,7 +35,7 @@ struct AppState {
     // What the display keeps from one paint to the next; released when the window goes.
     Renderer renderer;
 
-    int create(HINSTANCE moduleInstance, const char *commandLine);
+    int create(HINSTANCE moduleInstance, const wchar_t *commandLine);
     int compare();
     void rememberPane(int which);
     // After a load from a drop or a recent item: the three follow-up calls when it took the
@@ -66,7 +66,7 @@ extern char windowTitle[100];
 extern char windowClassName[100];
 
 void registerMainClass(HINSTANCE instance);
-int initInstance(HINSTANCE instance, const char *commandLine, int showMode);
+int initInstance(HINSTANCE instance, const wchar_t *commandLine, int showMode);
 // Runs the message loop with the accelerator table until the quit message; returns its code.
 int runMessageLoop(HACCEL accelerators);
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,16 +1,17 @@
 // The command line: the program's name skipped; a plain or quoted first and second path.
 #include "app/command_line.h"
 
-#include <string.h>
-
 namespace {
 
+// Only equality is asked of a character, so a byte from 0x80 up is never taken for a blank,
+// whatever the signedness of char.
 const char quote = '"';
 const char blank = ' ';
 const char tab = '\t';
 
 // Position of the first quote at or after `from` that a blank follows, or n.
-size_t findQuoteBlank(const char *s, size_t n, size_t from)
+template <typename Char>
+size_t findQuoteBlank(const Char *s, size_t n, size_t from)
 {
     for (size_t i = from; i + 1 < n; ++i)
         if (s[i] == quote && s[i + 1] == blank)
@@ -18,7 +19,17 @@ size_t findQuoteBlank(const char *s, size_t n, size_t from)
     return n;
 }
 
-// The bytes from first to last, both included; empty when last < first.
+// Position of the first `c` at or after `from`, or n.
+template <typename Char>
+size_t find(const Char *s, size_t n, size_t from, char c)
+{
+    for (size_t i = from; i < n; ++i)
+        if (s[i] == c)
+            return i;
+    return n;
+}
+
+// The characters from first to last, both included; empty when last < first.
 TextRange inclusive(size_t first, size_t last)
 {
     if (last < first || last == static_cast<size_t>(-1))
@@ -28,18 +39,17 @@ TextRange inclusive(size_t first, size_t last)
 
 }  // namespace
 
-size_t argumentsStart(const char *line)
+template <typename Char>
+size_t argumentsStart(const Char *s)
 {
-    // Unsigned bytes: read as signed char, every byte from 0x80 up would be below a space.
-    const unsigned char *s = reinterpret_cast<const unsigned char *>(line);
     size_t i = 0;
     if (s[0] == quote) {
-        for (i = 1; s[i] != '\0' && s[i] != quote; ++i) {
+        for (i = 1; s[i] != 0 && s[i] != quote; ++i) {
         }
         if (s[i] == quote)
             ++i;
     } else {
-        for (; s[i] != '\0' && s[i] != blank && s[i] != tab; ++i) {
+        for (; s[i] != 0 && s[i] != blank && s[i] != tab; ++i) {
         }
     }
     while (s[i] == blank || s[i] == tab)
@@ -47,7 +57,8 @@ size_t argumentsStart(const char *line)
     return i;
 }
 
-CommandLineSplit splitCommandLine(const char *s, size_t n)
+template <typename Char>
+CommandLineSplit splitCommandLine(const Char *s, size_t n)
 {
     CommandLineSplit split = {{0, 0}, {0, 0}};
     if (n == 0)
@@ -64,8 +75,7 @@ CommandLineSplit splitCommandLine(const char *s, size_t n)
             split.first = n < 3 ? TextRange{1, 0} : TextRange{1, n - 2};
         }
     } else {
-        const void *found = memchr(s, blank, n);
-        t = found ? static_cast<size_t>(static_cast<const char *>(found) - s) : n;
+        t = find(s, n, 0, blank);
         split.first = TextRange{0, t};
     }
 
@@ -73,24 +83,17 @@ CommandLineSplit splitCommandLine(const char *s, size_t n)
         split.second = TextRange{n, 0};
         return split;
     }
-    if (memchr(s + t, quote, n - t) != nullptr) {
+    if (find(s, n, t, quote) < n) {
         size_t m = findQuoteBlank(s, n, t);
         split.second = m < n ? inclusive(t + 2, m - 1) : inclusive(t + 2, n - 2);
     } else {
-        const void *found = memchr(s + t + 1, blank, n - t - 1);
-        size_t end = found ? static_cast<size_t>(static_cast<const char *>(found) - s) : n;
+        size_t end = find(s, n, t + 1, blank);
         split.second = TextRange{t + 1, end - (t + 1)};
     }
     return split;
 }
 
-int copyPath(const char *line, TextRange range, char (&buffer)[pathBufferSize])
-{
-    if (range.length >= pathBufferSize) {
-        buffer[0] = '\0';
-        return 0;
-    }
-    memcpy(buffer, line + range.begin, range.length);
-    buffer[range.length] = '\0';
-    return 1;
-}
+template size_t argumentsStart(const char *);
+template size_t argumentsStart(const wchar_t *);
+template CommandLineSplit splitCommandLine(const char *, size_t);
+template CommandLineSplit splitCommandLine(const wchar_t *, size_t);

@@ -4,7 +4,7 @@
 
 #include <stddef.h>
 
-// Where each path lies in the command line: `length` bytes from `begin`.
+// Where each path lies in the command line: `length` characters from `begin`.
 struct TextRange {
     size_t begin;
     size_t length;
@@ -15,20 +15,19 @@ struct CommandLineSplit {
     TextRange second;
 };
 
-// Where the arguments begin in the whole command line of the process (GetCommandLineA): past
-// the program's name, quoted up to its closing quote or plain up to the first space or tab,
-// and past the spaces and tabs after it. `line` is NUL-terminated; nothing after its NUL is
-// read. No byte of a code page 932 character is a space, a tab or a quote, so a name with
-// Japanese characters ends where its last character does.
-size_t argumentsStart(const char *line);
+// Both work on the command line's characters of either width: the program splits the UTF-16
+// line the system gives (GetCommandLineW), before any name becomes ANSI text; code page 932
+// bytes split the same way, since no byte of a double-byte character is a space, a tab or a
+// quote. Made for char and wchar_t.
 
-// The two paths of a command line of `n` bytes (blanks are spaces only; tabs are ordinary).
-CommandLineSplit splitCommandLine(const char *line, size_t n);
+// Where the arguments begin in the whole command line of the process: past the program's
+// name, quoted up to its closing quote or plain up to the first space or tab, and past the
+// spaces and tabs after it. `line` is NUL-terminated; nothing after its NUL is read.
+template <typename Char>
+size_t argumentsStart(const Char *line);
 
-// A path buffer of the platform's path limit, terminator included.
-const size_t pathBufferSize = 260;
-
-// Copies a range into a path buffer; returns 0 (and stores an empty text) when it does not fit.
-int copyPath(const char *line, TextRange range, char (&buffer)[pathBufferSize]);
+// The two paths of a command line of `n` characters (blanks are spaces only; tabs are ordinary).
+template <typename Char>
+CommandLineSplit splitCommandLine(const Char *line, size_t n);
 
 #endif

@@ -7,6 +7,7 @@
 #include "app/callback_guard.h"
 #include "app/command_ids.h"
 #include "app/command_line.h"
+#include "content/ansi_path.h"
 #include "content/load_messages.h"
 #include "select/drop_filter.h"
 
@@ -32,7 +33,7 @@ void registerMainClass(HINSTANCE instance)
     RegisterClassExA(&windowClass);
 }
 
-int initInstance(HINSTANCE instance, const char *commandLine, int showMode)
+int initInstance(HINSTANCE instance, const wchar_t *commandLine, int showMode)
 {
     int created = 0;
     if (!ranWhole([&] { created = appState.create(instance, commandLine); })) {
@@ -59,12 +60,13 @@ HMENU submenuAt(HMENU menu, UINT position)
     return item.hSubMenu;
 }
 
-// Loads one command-line path into a pane and remembers it. A path too long for the path
-// buffer is refused like a file that cannot be opened, never cut to another file's name.
-void loadCommandLinePath(AppState &app, int which, const char *line, TextRange range)
+// Loads one command-line path into a pane and remembers it. A path with no exact ANSI name, or
+// one too long for the path buffer, is refused like a file that cannot be opened: converted by
+// best fit or cut, it could name another file.
+void loadCommandLinePath(AppState &app, int which, const wchar_t *line, TextRange range)
 {
-    char path[pathBufferSize];
-    if (copyPath(line, range, path))
+    char path[ansiPathSize];
+    if (ansiPathOf(line + range.begin, range.length, path))
         app.panes[which].load(app.mainWindow, path);
     else
         showOpenFailure(app.mainWindow);
@@ -73,7 +75,7 @@ void loadCommandLinePath(AppState &app, int which, const char *line, TextRange r
 
 }  // namespace
 
-int AppState::create(HINSTANCE moduleInstance, const char *commandLine)
+int AppState::create(HINSTANCE moduleInstance, const wchar_t *commandLine)
 {
     instance = moduleInstance;
     mainWindow = CreateWindowExA(0, windowClassName, windowTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
@@ -112,7 +114,7 @@ int AppState::create(HINSTANCE moduleInstance, const char *commandLine)
     syncMenuChecks();
     rebuildRecentMenus();
 
-    size_t length = commandLine != nullptr ? strlen(commandLine) : 0;
+    size_t length = commandLine != nullptr ? wcslen(commandLine) : 0;
     if (length != 0) {
         CommandLineSplit split = splitCommandLine(commandLine, length);
         loadCommandLinePath(*this, 0, commandLine, split.first);

@@ -329,7 +329,7 @@ int main(int argc, char **argv)
     LoadStringA(instance, IDS_APP_TITLE, windowTitle, sizeof(windowTitle));
     LoadStringA(instance, IDS_WINDOW_CLASS, windowClassName, sizeof(windowClassName));
     registerMainClass(instance);
-    if (!appState.create(instance, "")) {
+    if (!appState.create(instance, L"")) {
         fprintf(stderr, "pelmora_paint_bench: the main window was not created\n");
         return finish(1);
     }

@@ -14,7 +14,7 @@ cxx="$(command -v clang++-14 || command -v clang++)"
 
 # gcc builds these sources with CP932 string literals; clang cannot, which only matters if
 # one of them ever holds a non-ASCII byte.
-sources=(settings/settings_text.cpp settings/recent_files.cpp app/command_line.cpp)
+sources=(settings/settings_text.cpp settings/recent_files.cpp app/command_line.cpp content/ansi_name.cpp)
 if (cd "$root" && LC_ALL=C grep -lP '[^\x00-\x7F]' "${sources[@]}"); then
   echo "fuzz: the files above hold non-ASCII bytes, which clang would not turn into CP932" >&2
   exit 2
@@ -27,7 +27,7 @@ flags=(-std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recov
 "$cxx" "${flags[@]}" -o "$out/settings_fuzz" "$root/tests/fuzz/settings_fuzz.cpp" \
   "$root/settings/settings_text.cpp" "$root/settings/recent_files.cpp"
 "$cxx" "${flags[@]}" -o "$out/command_line_fuzz" "$root/tests/fuzz/command_line_fuzz.cpp" \
-  "$root/app/command_line.cpp"
+  "$root/app/command_line.cpp" "$root/content/ansi_name.cpp"
 
 options=(-timeout=5 -rss_limit_mb=2048 -max_len=4096)
 failed=()

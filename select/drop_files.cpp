@@ -2,6 +2,7 @@
 #include "app/app_state.h"
 
 #include "app/wait_cursor.h"
+#include "content/ansi_path.h"
 #include "content/load_messages.h"
 #include "select/drop_target.h"
 #include "view/drawing.h"
@@ -20,8 +21,8 @@ void AppState::onDropFiles(HDROP drop)
 {
     DropFinish finish = {drop};
     // Wine counts an empty list as one file with an empty name: that holds no file either.
-    UINT files = DragQueryFileA(drop, 0xFFFFFFFF, NULL, 0);
-    UINT length = files == 0 ? 0 : DragQueryFileA(drop, 0, NULL, 0);
+    UINT files = DragQueryFileW(drop, 0xFFFFFFFF, NULL, 0);
+    UINT length = files == 0 ? 0 : DragQueryFileW(drop, 0, NULL, 0);
     if (length == 0)
         return;
     SetActiveWindow(mainWindow);
@@ -32,10 +33,10 @@ void AppState::onDropFiles(HDROP drop)
     RECT client = {0, 0, 0, 0};
     GetClientRect(mainWindow, &client);
 
-    // Only the first file of the drop is taken. A longer name than the buffer holds cannot be
-    // opened by the ANSI calls, and a cut one could name some other file: it is refused whole.
-    char name[260] = "";
-    bool fits = length < sizeof(name) && DragQueryFileA(drop, 0, name, sizeof(name)) == length;
+    // Only the first file of the drop is taken, in UTF-16 as the shell gives it: the ANSI call
+    // would convert it by best fit. A name as long as the buffer has no ANSI name that fits.
+    wchar_t wide[ansiPathSize] = L"";
+    bool whole = length < ansiPathSize && DragQueryFileW(drop, 0, wide, ansiPathSize) == length;
 
     int d = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
     int which = dropTargetPane(layout, toRect(client), cursor.x - window.left, cursor.y - window.top, d);
@@ -43,7 +44,10 @@ void AppState::onDropFiles(HDROP drop)
         return;
     WaitCursor wait;
     bool hadContent = panes[which].hasContent();
-    if (!fits)
+    // A name with no exact ANSI form, or one too long for the path buffer, is refused whole: a
+    // best-fit or cut name could be some other file's.
+    char name[ansiPathSize] = "";
+    if (!whole || !ansiPathOf(wide, length, name))
         showOpenFailure(mainWindow);
     else
         showLoaded(which, hadContent, panes[which].load(mainWindow, name));

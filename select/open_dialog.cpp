@@ -5,34 +5,39 @@
 #include <commdlg.h>
 
 #include "app/wait_cursor.h"
+#include "content/ansi_path.h"
 #include "content/load_messages.h"
 #include "select/open_dialog_answer.h"
 
 int Pane::chooseAndLoad(HWND owner)
 {
-    char fileName[260] = {};
-    OPENFILENAMEA dialog = {};
+    // The wide dialog: the ANSI one gives the chosen name converted by best fit, which can name
+    // another file. Its title is the program's own text, widened from the ANSI code page.
+    wchar_t title[64];
+    widen("比較するファイルを選択してください", title);
+    wchar_t fileName[ansiPathSize] = {};
+    OPENFILENAMEW dialog = {};
     // The record without the later extension fields, as every system version takes it.
-    dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
+    dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400W;
     dialog.hwndOwner = owner;
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = fileName;
-    dialog.nMaxFile = sizeof(fileName);
-    dialog.lpstrTitle = "比較するファイルを選択してください";
+    dialog.nMaxFile = sizeof(fileName) / sizeof(fileName[0]);
+    dialog.lpstrTitle = title;
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    BOOL returned = GetOpenFileNameA(&dialog);
+    BOOL returned = GetOpenFileNameW(&dialog);
     int bufferTooSmall = !returned && CommDlgExtendedError() == FNERR_BUFFERTOOSMALL;
-    switch (readDialogAnswer(returned, bufferTooSmall, fileName, sizeof(fileName))) {
-    case DialogAnswer::cancelled:
+    DialogAnswer answer = readDialogAnswer(returned, bufferTooSmall, fileName, dialog.nMaxFile);
+    if (answer == DialogAnswer::cancelled)
         return 0;
-    case DialogAnswer::nameTooLong:
-        // Refused as a dropped name of that length is; the pane stays as it was.
+    // A name too long for the buffer, or one with no exact ANSI form that fits the path buffer,
+    // cannot be opened by this program: refused as such a dropped name is, the pane as it was.
+    char name[ansiPathSize] = "";
+    if (answer == DialogAnswer::nameTooLong || !ansiPathOf(fileName, name)) {
         showOpenFailure(owner);
         return 0;
-    case DialogAnswer::chosen:
-        break;
     }
     WaitCursor wait;
-    load(owner, fileName);
+    load(owner, name);
     return 1;
 }

@@ -8,9 +8,11 @@ enum class DialogAnswer { cancelled, chosen, nameTooLong };
 
 // `returned`: the dialog's result (non-zero when it gave a name). `bufferTooSmall`: after a
 // zero result, whether the dialog said that the name did not fit the buffer. `name` and `size`:
-// the name buffer, of which no more than `size` bytes are read. A name given without its
-// terminator inside the buffer was cut to it (Wine does that where Windows says the buffer is
-// too small) and is too long as well: the ANSI calls could not open it whole.
-DialogAnswer readDialogAnswer(int returned, int bufferTooSmall, const char *name, size_t size);
+// the name buffer, of which no more than `size` characters are read. A name given without its
+// terminator inside the buffer was cut to it (Wine's ANSI dialog does that where Windows says
+// the buffer is too small) and is too long as well: it could not be opened whole. Made for
+// char and wchar_t.
+template <typename Char>
+DialogAnswer readDialogAnswer(int returned, int bufferTooSmall, const Char *name, size_t size);
 
 #endif

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "content/ansi_path.h"
 #include "settings/settings_file.h"
 #include "settings/settings_text.h"
 
@@ -69,21 +70,25 @@ int writeReplacing(const std::string &path, const std::string &text)
 
 }  // namespace
 
+// The system gives both folders in UTF-16; the ANSI calls would give them converted by best fit,
+// which could name another folder. One with no exact ANSI name has no settings file.
 std::string systemSettingsPath()
 {
-    char folder[MAX_PATH];
-    UINT length = GetSystemDirectoryA(folder, sizeof(folder));
-    if (length == 0 || length >= sizeof(folder))
+    wchar_t folder[MAX_PATH];
+    char path[ansiPathSize];
+    UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH || !ansiPathOf(folder, length, path))
         return std::string();  // no system directory: the per-user file alone serves
-    return std::string(folder) + "\\" + fileName;
+    return std::string(path) + "\\" + fileName;
 }
 
 std::string userSettingsFolder()
 {
-    char folder[MAX_PATH];
-    if (SHGetFolderPathA(NULL, CSIDL_APPDATA, NULL, SHGFP_TYPE_CURRENT, folder) != S_OK)
+    wchar_t folder[MAX_PATH];
+    char path[ansiPathSize];
+    if (SHGetFolderPathW(NULL, CSIDL_APPDATA, NULL, SHGFP_TYPE_CURRENT, folder) != S_OK || !ansiPathOf(folder, path))
         return std::string();
-    return std::string(folder) + "\\Pelmora";
+    return std::string(path) + "\\Pelmora";
 }
 
 std::string userSettingsPath()

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "content/ansi_name.h"
 #include "settings/recent_files.h"
 #include "settings/settings_text.h"
 
@@ -95,47 +96,112 @@ inline bool rangeInside(TextRange range, size_t n)
     return range.begin <= n && range.length <= n - range.begin;
 }
 
-inline const char *checkCopy(const char *line, TextRange range)
+// A code page of one byte per character below 0x100, and no short names: enough to see that a
+// range of any length converts into the path buffer whole, or leaves it empty, never overrun.
+inline size_t latin1ToAnsi(const wchar_t *wide, size_t n, char *ansi, size_t room)
 {
-    char buffer[pathBufferSize];
-    const int copied = copyPath(line, range, buffer);
-    const bool fits = range.length < pathBufferSize;
-    if (copied != (fits ? 1 : 0))
-        return "copyPath's result does not say whether the range fits";
-    if (!fits)
-        return buffer[0] == '\0' ? nullptr : "a path that does not fit leaves a non-empty text";
-    if (memcmp(buffer, line + range.begin, range.length) != 0 || buffer[range.length] != '\0')
-        return "copyPath did not store the range and its terminator";
+    if (n > room)
+        return 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (static_cast<unsigned long>(wide[i]) > 0xFF)
+            return 0;
+        ansi[i] = static_cast<char>(wide[i]);
+    }
+    return n;
+}
+
+inline size_t latin1ToWide(const char *ansi, size_t n, wchar_t *wide, size_t room)
+{
+    if (n > room)
+        return 0;
+    for (size_t i = 0; i < n; ++i)
+        wide[i] = static_cast<unsigned char>(ansi[i]);
+    return n;
+}
+
+inline size_t noShortForm(const wchar_t *, wchar_t *, size_t)
+{
+    return 0;
+}
+
+inline const char *checkConversion(const wchar_t *line, TextRange range)
+{
+    const CodePageCalls latin1 = {latin1ToAnsi, latin1ToWide, noShortForm};
+    char bytes[ansiPathSize + 1];
+    bytes[ansiPathSize] = '#';
+    char(&path)[ansiPathSize] = *reinterpret_cast<char(*)[ansiPathSize]>(bytes);
+    const AnsiName kind = ansiNameOf(line + range.begin, range.length, latin1, path);
+    if (bytes[ansiPathSize] != '#')
+        return "the conversion wrote past the path buffer";
+    bool convertible = true;
+    for (size_t i = 0; i < range.length; ++i)
+        convertible = convertible && line[range.begin + i] != 0 && line[range.begin + i] <= 0xFF;
+    const AnsiName expected = range.length >= ansiPathSize ? AnsiName::tooLong
+                              : convertible                ? AnsiName::exact
+                                                           : AnsiName::none;
+    if (kind != expected)
+        return "the conversion's answer does not say whether the path converts and fits";
+    if (kind != AnsiName::exact)
+        return path[0] == '\0' ? nullptr : "a path with no ANSI name that fits leaves a non-empty text";
+    for (size_t i = 0; i < range.length; ++i)
+        if (static_cast<unsigned char>(path[i]) != static_cast<unsigned long>(line[range.begin + i]))
+            return "the conversion did not store the range's characters";
+    return path[range.length] == '\0' ? nullptr : "the converted path is not terminated";
+}
+
+inline const char *convertPaths(const char *, const CommandLineSplit &)
+{
     return nullptr;
 }
 
-inline const char *checkCommandLine(const uint8_t *data, size_t size)
+inline const char *convertPaths(const wchar_t *line, const CommandLineSplit &split)
+{
+    if (const char *failure = checkConversion(line, split.first))
+        return failure;
+    return checkConversion(line, split.second);
+}
+
+// The split of a line of `size` characters, and where the arguments of the same characters
+// start as the whole command line of a process, up to a terminator of its own. The paths of a
+// wide line are converted as the program converts them.
+template <typename Char>
+const char *checkSplit(const Char *data, size_t size)
 {
     // A copy of exactly the input's length, so the sanitizers catch a read at or past its end.
-    std::unique_ptr<char[]> line(new char[size]);
+    std::unique_ptr<Char[]> line(new Char[size]);
     if (size != 0)
-        memcpy(line.get(), data, size);
+        memcpy(line.get(), data, size * sizeof(Char));
     const CommandLineSplit split = splitCommandLine(line.get(), size);
     if (!rangeInside(split.first, size) || !rangeInside(split.second, size))
         return "a path's range reaches outside the line";
     if (split.second.begin < split.first.begin + split.first.length)
         return "the second path starts inside the first";
-    if (const char *failure = checkCopy(line.get(), split.first))
-        return failure;
-    if (const char *failure = checkCopy(line.get(), split.second))
+    if (const char *failure = convertPaths(line.get(), split))
         return failure;
 
-    // The same bytes as the whole command line of a process, up to a terminator of its own.
-    std::unique_ptr<char[]> whole(new char[size + 1]);
-    if (size != 0)
-        memcpy(whole.get(), data, size);
-    whole[size] = '\0';
+    std::unique_ptr<Char[]> whole(new Char[size + 1]);
+    size_t length = 0;
+    for (; length < size && data[length] != 0; ++length)
+        whole[length] = data[length];
+    whole[length] = 0;
     const size_t start = argumentsStart(whole.get());
-    if (start > strlen(whole.get()))
+    if (start > length)
         return "the arguments start past the line's terminator";
     if (whole[start] == ' ' || whole[start] == '\t')
         return "the arguments start on a space or a tab";
     return nullptr;
+}
+
+// The bytes as a code page 932 line, and as the wide line the program splits (pairs of bytes,
+// low first, as UTF-16 units; an odd last byte left out).
+inline const char *checkCommandLine(const uint8_t *data, size_t size)
+{
+    if (const char *failure = checkSplit(reinterpret_cast<const char *>(data), size))
+        return failure;
+    std::wstring units(size / 2, L'\0');
+    for (size_t i = 0; i < units.size(); ++i)
+        units[i] = static_cast<wchar_t>(data[2 * i] | (data[2 * i + 1] << 8));
+    return checkSplit(units.data(), units.size());
 }
 
 // The fuzz targets stop on the first failed check, saying which.

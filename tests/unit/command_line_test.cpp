@@ -10,13 +10,14 @@
 
 namespace {
 
-// A heap block holding exactly `count` bytes of a text: AddressSanitizer reports a read of even
-// one byte past them, which the NUL that ends a std::string's buffer would hide.
-std::unique_ptr<char[]> exactCopy(const char *bytes, size_t count)
+// A heap block holding exactly `count` characters of a text: AddressSanitizer reports a read of
+// even one past them, which the NUL that ends a std::string's buffer would hide.
+template <typename Char>
+std::unique_ptr<Char[]> exactCopy(const Char *text, size_t count)
 {
-    std::unique_ptr<char[]> copy(new char[count]);
+    std::unique_ptr<Char[]> copy(new Char[count]);
     if (count != 0)
-        memcpy(copy.get(), bytes, count);
+        memcpy(copy.get(), text, count * sizeof(Char));
     return copy;
 }
 
@@ -29,6 +30,25 @@ struct SplitCase {
 std::string text(const std::string &line, TextRange range)
 {
     return line.substr(range.begin, range.length);
+}
+
+// Each line is split as code page 932 bytes and, widened, as the UTF-16 line the program takes:
+// the cases are ASCII, so the ranges must be the same either way.
+template <typename Char>
+void expectSplit(const SplitCase &c)
+{
+    std::string narrow = c.line;
+    std::basic_string<Char> line(narrow.begin(), narrow.end());
+    CommandLineSplit split = splitCommandLine(line.data(), line.size());
+    EXPECT_EQ(text(narrow, split.first), c.first) << "line [" << c.line << "], " << sizeof(Char) << "-byte characters";
+    EXPECT_EQ(text(narrow, split.second), c.second) << "line [" << c.line << "], " << sizeof(Char) << "-byte characters";
+
+    // The splitter takes a pointer and a length: it may read the n characters and nothing
+    // more, so it is given exactly those, without a terminator.
+    std::unique_ptr<Char[]> exact = exactCopy(line.data(), line.size());
+    CommandLineSplit exactSplit = splitCommandLine(exact.get(), line.size());
+    EXPECT_EQ(text(narrow, exactSplit.first), c.first) << "exact-size line [" << c.line << "]";
+    EXPECT_EQ(text(narrow, exactSplit.second), c.second) << "exact-size line [" << c.line << "]";
 }
 
 TEST(CommandLine, SplitsEveryFormOfOneOrTwoPaths)
@@ -61,17 +81,8 @@ TEST(CommandLine, SplitsEveryFormOfOneOrTwoPaths)
         {"\"a\"b\" c", "a\"b", "c"},
     };
     for (const SplitCase &c : cases) {
-        std::string line = c.line;
-        CommandLineSplit split = splitCommandLine(line.data(), line.size());
-        EXPECT_EQ(text(line, split.first), c.first) << "line [" << c.line << "]";
-        EXPECT_EQ(text(line, split.second), c.second) << "line [" << c.line << "]";
-
-        // The splitter takes a pointer and a length: it may read the n bytes and nothing more,
-        // so it is given exactly those, without a terminator.
-        std::unique_ptr<char[]> exact = exactCopy(line.data(), line.size());
-        CommandLineSplit exactSplit = splitCommandLine(exact.get(), line.size());
-        EXPECT_EQ(text(line, exactSplit.first), c.first) << "exact-size line [" << c.line << "]";
-        EXPECT_EQ(text(line, exactSplit.second), c.second) << "exact-size line [" << c.line << "]";
+        expectSplit<char>(c);
+        expectSplit<wchar_t>(c);
     }
 }
 
@@ -118,29 +129,38 @@ TEST(CommandLine, ArgumentsStartAfterTheProgramNameWhateverItsCharacters)
     }
 }
 
+// The wide line the program takes: names outside code page 932 (accents, the yen sign, Hangul,
+// an emoji) end and split where their characters do.
+struct WideCase {
+    const wchar_t *line;
+    const wchar_t *first;
+    const wchar_t *second;
+};
+
+TEST(CommandLine, TheWideLineSplitsWhateverTheCharacters)
+{
+    const WideCase cases[] = {
+        {L"C:\\ツール\\Pelmora.exe café.bin a¥b.bin", L"café.bin", L"a¥b.bin"},
+        {L"\"C:\\한국 어\\Pelmora.exe\" \"C:\\한국 어\\😀.bin\" 表.bin", L"C:\\한국 어\\😀.bin", L"表.bin"},
+        {L"C:\\😀\\Pelmora.exe\t\"é 1.bin\" \"é 2.bin\"", L"é 1.bin", L"é 2.bin"},
+        {L"Pelmora ソ", L"ソ", L""},
+    };
+    for (const WideCase &c : cases) {
+        std::wstring whole = c.line;
+        std::unique_ptr<wchar_t[]> exact = exactCopy(whole.c_str(), whole.size() + 1);
+        size_t start = argumentsStart(exact.get());
+        std::wstring arguments = whole.substr(start);
+        CommandLineSplit split = splitCommandLine(arguments.data(), arguments.size());
+        EXPECT_TRUE(arguments.substr(split.first.begin, split.first.length) == c.first) << "case " << (&c - cases);
+        EXPECT_TRUE(arguments.substr(split.second.begin, split.second.length) == c.second) << "case " << (&c - cases);
+    }
+}
+
 TEST(CommandLine, EmptyLineGivesNoPaths)
 {
     CommandLineSplit split = splitCommandLine("", 0);
     EXPECT_EQ(split.first.length, 0u);
     EXPECT_EQ(split.second.length, 0u);
-}
-
-TEST(CommandLine, CopyPathRefusesWhatDoesNotFitTheBuffer)
-{
-    std::string fits(pathBufferSize - 1, 'x');
-    std::string tooLong(pathBufferSize, 'y');
-    std::string line = fits + " " + tooLong;
-    CommandLineSplit split = splitCommandLine(line.data(), line.size());
-
-    char buffer[pathBufferSize + 8];
-    memset(buffer, '#', sizeof(buffer));
-    char(&path)[pathBufferSize] = *reinterpret_cast<char(*)[pathBufferSize]>(buffer);
-    EXPECT_EQ(copyPath(line.data(), split.first, path), 1);
-    EXPECT_EQ(std::string(path), fits);
-    EXPECT_EQ(copyPath(line.data(), split.second, path), 0);
-    EXPECT_STREQ(path, "");
-    for (size_t i = pathBufferSize; i < sizeof(buffer); ++i)
-        EXPECT_EQ(buffer[i], '#') << "byte " << i << " past the buffer was written";
 }
 
 }  // namespace

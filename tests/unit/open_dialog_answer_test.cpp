@@ -17,6 +17,17 @@ struct AnswerCase {
     DialogAnswer answer;
 };
 
+// The answer read from a buffer of exactly `size` characters on the heap, so that a read past
+// them is reported.
+template <typename Char>
+DialogAnswer answerOf(const AnswerCase &c, size_t size)
+{
+    std::unique_ptr<Char[]> buffer(new Char[size]);
+    for (size_t i = 0; i < size; ++i)
+        buffer[i] = i < strlen(c.name) ? static_cast<Char>(c.name[i]) : 0;
+    return readDialogAnswer(c.returned, c.bufferTooSmall, buffer.get(), size);
+}
+
 TEST(OpenDialogAnswer, ANameThatDoesNotFitTheBufferIsTooLongWhicheverWayTheDialogSaysSo)
 {
     const size_t size = 8;  // the program's buffer holds 260; the rule does not depend on it
@@ -28,11 +39,8 @@ TEST(OpenDialogAnswer, ANameThatDoesNotFitTheBufferIsTooLongWhicheverWayTheDialo
         {"the buffer is too small (Windows)", 0, 1, "", DialogAnswer::nameTooLong},
     };
     for (const AnswerCase &c : cases) {
-        // Exactly the buffer's bytes on the heap, so that a read past them is reported.
-        std::unique_ptr<char[]> buffer(new char[size]);
-        memset(buffer.get(), 0, size);
-        memcpy(buffer.get(), c.name, strlen(c.name) < size ? strlen(c.name) : size);
-        EXPECT_EQ(readDialogAnswer(c.returned, c.bufferTooSmall, buffer.get(), size), c.answer) << c.what;
+        EXPECT_EQ(answerOf<char>(c, size), c.answer) << c.what;
+        EXPECT_EQ(answerOf<wchar_t>(c, size), c.answer) << c.what << ", the wide dialog";
     }
 }
 

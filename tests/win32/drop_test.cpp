@@ -6,33 +6,6 @@
 
 namespace {
 
-// A drop as Explorer hands it over: the same names in UTF-16 (fWide set).
-HDROP makeWideDrop(const std::vector<std::wstring> &names)
-{
-    size_t bytes = sizeof(DROPFILES) + 2 * sizeof(WCHAR);
-    for (const std::wstring &name : names)
-        bytes += (name.size() + 1) * sizeof(WCHAR);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-    auto *header = static_cast<DROPFILES *>(GlobalLock(memory));
-    header->pFiles = sizeof(DROPFILES);
-    header->fWide = TRUE;
-    auto *at = reinterpret_cast<WCHAR *>(reinterpret_cast<char *>(header) + sizeof(DROPFILES));
-    for (const std::wstring &name : names) {
-        memcpy(at, name.c_str(), (name.size() + 1) * sizeof(WCHAR));
-        at += name.size() + 1;
-    }
-    GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
-}
-
-std::wstring wideOf(const std::string &ansi)
-{
-    std::wstring wide(ansi.size() + 1, L'\0');
-    int length = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, &wide[0], static_cast<int>(wide.size()));
-    wide.resize(length > 0 ? length - 1 : 0);
-    return wide;
-}
-
 // The pane that holds a path, or -1.
 int paneHolding(const std::string &path)
 {

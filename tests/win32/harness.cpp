@@ -265,7 +265,21 @@ void AppFixture::TearDown()
 
 int AppFixture::createApp(const std::string &commandLine)
 {
+    return createApp(wideOf(commandLine));
+}
+
+int AppFixture::createApp(const std::wstring &commandLine)
+{
     return appState.create(GetModuleHandleA(NULL), commandLine.c_str());
+}
+
+std::wstring wideOf(const std::string &text)
+{
+    int size = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()), NULL, 0);
+    std::wstring wide(static_cast<size_t>(size), L'\0');
+    if (size > 0)
+        MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()), &wide[0], size);
+    return wide;
 }
 
 void AppFixture::destroyApp()
@@ -402,6 +416,24 @@ HDROP makeDrop(const std::vector<std::string> &names)
     char *at = reinterpret_cast<char *>(header) + sizeof(DROPFILES);
     for (const std::string &name : names) {
         memcpy(at, name.c_str(), name.size() + 1);
+        at += name.size() + 1;
+    }
+    GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+HDROP makeWideDrop(const std::vector<std::wstring> &names)
+{
+    size_t bytes = sizeof(DROPFILES) + 2 * sizeof(WCHAR);
+    for (const std::wstring &name : names)
+        bytes += (name.size() + 1) * sizeof(WCHAR);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    auto *header = static_cast<DROPFILES *>(GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    auto *at = reinterpret_cast<WCHAR *>(reinterpret_cast<char *>(header) + sizeof(DROPFILES));
+    for (const std::wstring &name : names) {
+        memcpy(at, name.c_str(), (name.size() + 1) * sizeof(WCHAR));
         at += name.size() + 1;
     }
     GlobalUnlock(memory);

@@ -69,7 +69,10 @@ struct AppFixture : ::testing::Test {
     void SetUp() override;  // no settings file left from an earlier test
     void SetUpKeepingSettings();
     void TearDown() override;
+    // The command line as the system gives it, in UTF-16; an ANSI one is widened as the
+    // system widens what cmd.exe or CreateProcessA is given.
     int createApp(const std::string &commandLine);
+    int createApp(const std::wstring &commandLine);
     void destroyApp();
 };
 
@@ -81,6 +84,8 @@ struct TestFolder {
     std::string sub(const std::string &name) const;
 };
 
+// ANSI text (code page 932) in UTF-16.
+std::wstring wideOf(const std::string &text);
 // A sparse file of `length` bytes whose last bytes are `tail`.
 std::string sparseFile(const TestFolder &folder, const std::string &name, uint64_t length, const std::string &tail);
 std::string shortPathOf(const std::string &path);
@@ -102,6 +107,8 @@ std::vector<std::string> recentNow();
 void writeFile(const std::string &path, const std::string &bytes);
 // A drop as the shell hands it over: ANSI names after a DROPFILES header, in movable memory.
 HDROP makeDrop(const std::vector<std::string> &names);
+// A drop as Explorer hands it over: UTF-16 names (fWide set).
+HDROP makeWideDrop(const std::vector<std::wstring> &names);
 // Sends a menu command to the main window, as choosing its item does.
 void sendCommand(int id);
 

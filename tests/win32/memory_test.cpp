@@ -251,7 +251,7 @@ TEST_F(MemoryRunTest, AStartUpWithoutMemorySaysSoAndEnds)
     TestFolder folder("memory start");
     std::string a = shortPathOf(folder.file("A.BIN", "aaaa"));
     writeFile(systemSettingsFile(), "1\r\n" + a + "\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n");
-    const std::string commandLine = a + " " + a;
+    const std::wstring commandLine = wideOf(a + " " + a);
     int failures = 0;
     for (int skip = 0;; ++skip) {
         ASSERT_LT(skip, 200);

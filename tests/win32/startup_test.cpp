@@ -178,7 +178,7 @@ TEST_F(StartupTest, EmptyOrOverlongPathsAreRefusedLikeUnopenableFiles)
 
 TEST_F(StartupTest, InitInstanceShowsAndPaintsTheWindow)
 {
-    ASSERT_EQ(initInstance(GetModuleHandleA(NULL), "", SW_SHOWNORMAL), 1);
+    ASSERT_EQ(initInstance(GetModuleHandleA(NULL), L"", SW_SHOWNORMAL), 1);
     EXPECT_TRUE(IsWindowVisible(appState.mainWindow));
     RECT update;
     EXPECT_FALSE(GetUpdateRect(appState.mainWindow, &update, FALSE)) << "the first paint ran";
@@ -227,7 +227,7 @@ void setAltHeld(bool held)
 
 TEST_F(StartupTest, MessageLoopOpensTheAboutBoxForAltAccelerators)
 {
-    ASSERT_EQ(initInstance(GetModuleHandleA(NULL), "", SW_SHOWNORMAL), 1);
+    ASSERT_EQ(initInstance(GetModuleHandleA(NULL), L"", SW_SHOWNORMAL), 1);
     HACCEL accelerators = LoadAcceleratorsA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDR_ACCELERATORS));
     HWND window = appState.mainWindow;
     struct Step {
@@ -325,7 +325,7 @@ TEST_F(StartupTest, StartUpFailsWhenTheWindowOrABarCannotBeMade)
         scrollBarToRefuse = c.refusedBar;
         scrollBarsSeen = 0;
         refusalHook = SetWindowsHookExA(WH_CBT, refuseScrollBar, NULL, GetCurrentThreadId());
-        EXPECT_EQ(initInstance(GetModuleHandleA(NULL), "", SW_SHOWNORMAL), 0);
+        EXPECT_EQ(initInstance(GetModuleHandleA(NULL), L"", SW_SHOWNORMAL), 0);
         UnhookWindowsHookEx(refusalHook);
         strcpy(windowClassName, "Pelmora");
         EXPECT_TRUE(appState.mainWindow == NULL || !IsWindowVisible(appState.mainWindow)) << "nothing is shown";

@@ -1,0 +1,148 @@
+// The ANSI name of a UTF-16 file name, with code page 932's real tables (glibc's CP932).
+#include "content/ansi_name.h"
+
+#include <gtest/gtest.h>
+
+#include <errno.h>
+#include <iconv.h>
+#include <string.h>
+#include <wchar.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+// One conversion by iconv into at most `room` bytes, the whole text or nothing: the bytes
+// written, or 0. Like the system's, glibc's CP932 tables take some characters the code page
+// lacks to a look-alike (the yen sign U+00A5 to 0x5C, the wave dash U+301C to the bytes of the
+// fullwidth tilde) and report success.
+size_t convert(const char *to, const char *from, const void *in, size_t inBytes, void *out, size_t room)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return 0;
+    char *inPtr = const_cast<char *>(static_cast<const char *>(in));
+    char *outPtr = static_cast<char *>(out);
+    size_t inLeft = inBytes, outLeft = room;
+    bool whole = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) && inLeft == 0;
+    iconv_close(cd);
+    return whole ? room - outLeft : 0;
+}
+
+size_t cp932ToAnsi(const wchar_t *wide, size_t n, char *ansi, size_t room)
+{
+    return convert("CP932", "WCHAR_T", wide, n * sizeof(wchar_t), ansi, room);
+}
+
+size_t cp932ToWide(const char *ansi, size_t n, wchar_t *wide, size_t room)
+{
+    return convert("WCHAR_T", "CP932", ansi, n, wide, room * sizeof(wchar_t)) / sizeof(wchar_t);
+}
+
+// The volume's short names: a path listed here has that short form, any other existing path
+// none but itself (as on a volume without 8.3 names), and a path listed as missing has none.
+std::map<std::wstring, std::wstring> shortNames;
+const std::wstring missing = L"<missing>";
+
+size_t listedShortForm(const wchar_t *path, wchar_t *shortPath, size_t room)
+{
+    auto found = shortNames.find(path);
+    std::wstring form = found == shortNames.end() ? std::wstring(path) : found->second;
+    if (form == missing || form.size() >= room)
+        return 0;
+    wcscpy(shortPath, form.c_str());
+    return form.size();
+}
+
+const CodePageCalls cp932 = {cp932ToAnsi, cp932ToWide, listedShortForm};
+
+// The code page 932 bytes of a name written as UTF-8 in this file.
+std::string bytesOf(const wchar_t *wide)
+{
+    char ansi[1024];
+    size_t n = wcslen(wide);
+    size_t bytes = n == 0 ? 0 : cp932ToAnsi(wide, n, ansi, sizeof(ansi));
+    EXPECT_TRUE(n == 0 || bytes != 0) << "not code page 932 text";
+    return std::string(ansi, bytes);
+}
+
+struct NameCase {
+    const char *what;
+    const wchar_t *name;
+    const wchar_t *shortName;  // the volume's short form, or nullptr for none but the name
+    AnsiName kind;
+    const wchar_t *ansi;  // what the ANSI name reads as, or nullptr for an empty text
+};
+
+TEST(AnsiName, ANameTakesItsOwnBytesOnlyWhereTheyAreExactElseItsShortForm)
+{
+    const NameCase cases[] = {
+        {"ASCII", L"C:\\data\\a.bin", nullptr, AnsiName::exact, L"C:\\data\\a.bin"},
+        {"0x5C as the trail byte of ソ and 表", L"C:\\ソフト\\表.bin", nullptr, AnsiName::exact, L"C:\\ソフト\\表.bin"},
+        {"NEC row 13 (∵ also in JIS), NEC-selected IBM and IBM rows (ⅰ, ￢)", L"C:\\∵ⅰ￢①.bin", nullptr,
+         AnsiName::exact, L"C:\\∵ⅰ￢①.bin"},
+        {"an accent, with a short name", L"C:\\café.bin", L"C:\\CAF~1.BIN", AnsiName::shortForm, L"C:\\CAF~1.BIN"},
+        {"an accent, no short names", L"C:\\café.bin", nullptr, AnsiName::none, nullptr},
+        {"the yen sign that would become the separator", L"C:\\a¥b.bin", L"C:\\AB~1.BIN", AnsiName::shortForm,
+         L"C:\\AB~1.BIN"},
+        {"the yen sign, no short names", L"C:\\a¥b.bin", nullptr, AnsiName::none, nullptr},
+        {"a Mac's wave dash, which the tables take to the fullwidth tilde", L"C:\\a〜b.bin", nullptr,
+         AnsiName::none, nullptr},
+        {"a Mac's minus sign, taken to the fullwidth hyphen-minus", L"C:\\a−b.bin", L"C:\\AB~2.BIN",
+         AnsiName::shortForm, L"C:\\AB~2.BIN"},
+        {"Hangul", L"C:\\한국.bin", L"C:\\4CC0~1.BIN", AnsiName::shortForm, L"C:\\4CC0~1.BIN"},
+        {"an emoji, a surrogate pair", L"C:\\😀.bin", nullptr, AnsiName::none, nullptr},
+        {"an accented folder holding a Hangul file", L"C:\\été\\한.bin", L"C:\\T~1\\4CC0~2.BIN",
+         AnsiName::shortForm, L"C:\\T~1\\4CC0~2.BIN"},
+        {"a short form that still holds what the code page lacks", L"C:\\été\\한.bin", L"C:\\T~1\\한.bin",
+         AnsiName::none, nullptr},
+        {"a file that is not there", L"C:\\é.bin", missing.c_str(), AnsiName::none, nullptr},
+        {"empty", L"", nullptr, AnsiName::exact, L""},
+    };
+    for (const NameCase &c : cases) {
+        std::wstring name = c.name;
+        shortNames.clear();
+        if (c.shortName != nullptr)
+            shortNames[name] = c.shortName;
+        char path[ansiPathSize];
+        memset(path, '#', sizeof(path));
+        EXPECT_EQ(ansiNameOf(name.data(), name.size(), cp932, path), c.kind) << c.what;
+        EXPECT_EQ(std::string(path), c.ansi != nullptr ? bytesOf(c.ansi) : std::string()) << c.what;
+    }
+
+    // A NUL inside the name would end its ANSI text early, at another file's name.
+    const std::wstring withNul(L"C:\\a.bin\0.bin", 13);
+    shortNames.clear();
+    char path[ansiPathSize] = "#";
+    EXPECT_EQ(ansiNameOf(withNul.data(), withNul.size(), cp932, path), AnsiName::none);
+    EXPECT_STREQ(path, "");
+}
+
+TEST(AnsiName, AResultThatDoesNotFitThePathBufferIsRefusedNeverCut)
+{
+    // 259 bytes fit with the terminator; 260 do not. Two-byte characters count twice.
+    const std::wstring fits = L"C:\\" + std::wstring(128, L'あ');
+    const std::wstring tooLong = fits + L"x";
+    // No system gives a short form of a path as long as the buffer.
+    const std::wstring wideTooLong = L"C:\\é" + std::wstring(ansiPathSize - 4, L'x');
+    const std::wstring accented = L"C:\\é" + std::wstring(100, L'x');
+    shortNames.clear();
+    shortNames[accented] = L"C:\\" + std::wstring(130, L'ア');
+
+    char buffer[ansiPathSize + 8];
+    memset(buffer, '#', sizeof(buffer));
+    char(&path)[ansiPathSize] = *reinterpret_cast<char(*)[ansiPathSize]>(buffer);
+    EXPECT_EQ(ansiNameOf(fits.data(), fits.size(), cp932, path), AnsiName::exact);
+    EXPECT_EQ(strlen(path), ansiPathSize - 1);
+    EXPECT_EQ(ansiNameOf(tooLong.data(), tooLong.size(), cp932, path), AnsiName::tooLong);
+    EXPECT_STREQ(path, "");
+    EXPECT_EQ(ansiNameOf(wideTooLong.data(), wideTooLong.size(), cp932, path), AnsiName::tooLong);
+    EXPECT_STREQ(path, "");
+    EXPECT_EQ(ansiNameOf(accented.data(), accented.size(), cp932, path), AnsiName::tooLong) << "its short form";
+    EXPECT_STREQ(path, "");
+    for (size_t i = ansiPathSize; i < sizeof(buffer); ++i)
+        EXPECT_EQ(buffer[i], '#') << "byte " << i << " past the buffer was written";
+}
+
+}  // namespace
