@@ -7,6 +7,7 @@
 
 #include "app/command_ids.h"
 #include "content/ansi_path.h"
+#include "settings/settings_file.h"
 
 namespace {
 
@@ -29,28 +30,6 @@ const NameRow rows[] = {
     {"0x5C as the trail byte of ソ and 表", L"ソ表.bin", nullptr, false},
     {"NEC row 13, and NEC-selected IBM and IBM rows", L"∵ⅰ￢①.bin", nullptr, false},
 };
-
-// The ANSI text of a wide one, only where the conversion is exact.
-std::string exactAnsi(const std::wstring &wide)
-{
-    BOOL usedDefault = FALSE;
-    int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, NULL, 0, NULL, &usedDefault);
-    if (size <= 0 || usedDefault)
-        return "<none>";
-    std::string ansi(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, &ansi[0], size, NULL, NULL);
-    ansi.resize(static_cast<size_t>(size) - 1);
-    return ansi;
-}
-
-// What a pane that took the file must hold as its path: the system's own short form of it, in
-// ANSI, asked here of the wide call.
-std::string expectedPath(const std::wstring &path)
-{
-    wchar_t shortPath[MAX_PATH] = L"";
-    DWORD length = GetShortPathNameW(path.c_str(), shortPath, MAX_PATH);
-    return length == 0 || length >= MAX_PATH ? "<no short form>" : exactAnsi(shortPath);
-}
 
 // GetShortPathNameW on a volume that keeps no 8.3 names (most non-system NTFS volumes that
 // Windows 10 and 11 format, ReFS): an existing path comes back as it is.
@@ -79,17 +58,6 @@ struct Volume {
     bool opens(const NameRow &row) const { return shortNames || !row.needsShortName; }
 };
 
-void makeFile(const std::wstring &path, const std::string &bytes)
-{
-    size_t slash = path.rfind(L'\\');
-    CreateDirectoryW(path.substr(0, slash).c_str(), NULL);
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, NULL);
-    CloseHandle(file);
-}
-
 std::string bytesOf(const Pane &pane)
 {
     return pane.hasContent() ? std::string(reinterpret_cast<const char *>(pane.data), pane.size) : "<empty>";
@@ -101,11 +69,11 @@ struct NamedFiles {
     explicit NamedFiles(const std::string &name) : folder(wideOf(TestFolder(name).path))
     {
         for (const NameRow &row : rows) {
-            makeFile(path(row), "named: " + std::string(row.what));
+            writeFile(path(row), "named: " + std::string(row.what));
             if (row.decoy != nullptr)
-                makeFile(folder + L"\\" + row.decoy, "decoy of " + std::string(row.what));
+                writeFile(folder + L"\\" + row.decoy, "decoy of " + std::string(row.what));
         }
-        makeFile(folder + L"\\KEEP.BIN", "kept");
+        writeFile(folder + L"\\KEEP.BIN", "kept");
     }
     std::wstring path(const NameRow &row) const { return folder + L"\\" + row.name; }
     std::string kept() const { return shortPathOf(exactAnsi(folder + L"\\KEEP.BIN")); }
@@ -119,7 +87,7 @@ void expectTaken(const std::vector<BoxRecord> &boxes, const Pane &pane, const Na
     if (opens) {
         EXPECT_TRUE(sameBoxes(boxes, {}));
         EXPECT_EQ(bytesOf(pane), "named: " + std::string(row.what));
-        EXPECT_EQ(std::string(pane.hasContent() ? pane.path : "<empty>"), expectedPath(path));
+        EXPECT_EQ(std::string(pane.hasContent() ? pane.path : "<empty>"), ansiShortPathOf(path));
     } else {
         EXPECT_TRUE(sameBoxes(boxes, {{errorCaption, openFailureText, MB_ICONERROR}}));
         EXPECT_EQ(bytesOf(pane), before) << "the pane as it was";
@@ -201,10 +169,41 @@ TEST_F(FileNameTest, TheOpenDialogLoadsTheNamedFileOrRefusesItNeverADecoy)
             // A refusal remembers nothing: the recent list still holds KEEP.BIN alone.
             std::vector<std::string> remembered = {files.kept()};
             if (volume.opens(row))
-                remembered.insert(remembered.begin(), expectedPath(name));
+                remembered.insert(remembered.begin(), ansiShortPathOf(name));
             EXPECT_EQ(recentNow(), remembered);
         }
     }
+}
+
+// The application-data folder of a user whose name code page 932 lacks: the per-user settings
+// go into its short form, or, where it has none, there is no per-user file (the system file
+// alone serves), never a best-fit folder.
+TEST(SettingsFolderName, AProfileFolderOutsideTheCodePageIsTakenByItsShortFormOrNotAtAll)
+{
+    const wchar_t *key = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+    HKEY folders = NULL;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &folders), ERROR_SUCCESS);
+    wchar_t before[MAX_PATH] = L"";
+    DWORD size = sizeof(before), type = 0;
+    ASSERT_EQ(RegQueryValueExW(folders, L"AppData", NULL, &type, reinterpret_cast<BYTE *>(before), &size),
+              ERROR_SUCCESS);
+    std::wstring profile = wideOf(TestFolder("settings folder name").path) + L"\\한국 é\\Roaming";
+    writeFile(profile + L"\\here.txt", "a profile");
+    auto setAppData = [&](const std::wstring &value) {
+        return RegSetValueExW(folders, L"AppData", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE *>(value.c_str()),
+                              static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    };
+    ASSERT_EQ(setAppData(profile), ERROR_SUCCESS);
+    std::string withShortNames = userSettingsFolder();
+    shortNameSeam.shortPathName = noShortNames;
+    std::string withoutShortNames = userSettingsFolder();
+    shortNameSeam.shortPathName = GetShortPathNameW;
+    setAppData(std::wstring(before, size / sizeof(wchar_t) - 1));
+    RegCloseKey(folders);
+
+    EXPECT_EQ(withShortNames, ansiShortPathOf(profile) + "\\Pelmora");
+    EXPECT_EQ(withoutShortNames, "") << "no per-user file";
+    EXPECT_EQ(userSettingsFolder(), userSettingsFolderName()) << "the profile folder is back";
 }
 
 }  // namespace

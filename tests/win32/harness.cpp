@@ -205,8 +205,6 @@ std::string userSettingsFile()
     return userSettingsFolderName() + "\\Pelmora.ini";
 }
 
-namespace {
-
 void removeSettingsFiles()
 {
     for (const std::string &path : {systemSettingsFile(), userSettingsFile()}) {
@@ -217,6 +215,8 @@ void removeSettingsFiles()
     }
     RemoveDirectoryA(userSettingsFolderName().c_str());
 }
+
+namespace {
 
 void releaseApp()
 {
@@ -438,6 +438,37 @@ HDROP makeWideDrop(const std::vector<std::wstring> &names)
     }
     GlobalUnlock(memory);
     return static_cast<HDROP>(memory);
+}
+
+std::string exactAnsi(const std::wstring &wide)
+{
+    BOOL usedDefault = FALSE;
+    int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, NULL, 0, NULL, &usedDefault);
+    if (size <= 0 || usedDefault)
+        return "<none>";
+    std::string ansi(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, &ansi[0], size, NULL, NULL);
+    ansi.resize(static_cast<size_t>(size) - 1);
+    return ansi;
+}
+
+std::string ansiShortPathOf(const std::wstring &path)
+{
+    wchar_t shortPath[MAX_PATH] = L"";
+    DWORD length = GetShortPathNameW(path.c_str(), shortPath, MAX_PATH);
+    return length == 0 || length >= MAX_PATH ? "<no short form>" : exactAnsi(shortPath);
+}
+
+void writeFile(const std::wstring &path, const std::string &bytes)
+{
+    // Every folder on the way, from the drive's root down.
+    for (size_t slash = path.find(L'\\', 3); slash != std::wstring::npos; slash = path.find(L'\\', slash + 1))
+        CreateDirectoryW(path.substr(0, slash).c_str(), NULL);
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, NULL);
+    CloseHandle(file);
 }
 
 std::string contentsOf(const std::string &path)

@@ -105,6 +105,15 @@ std::string contentsOf(const std::string &path);
 std::vector<std::string> recentNow();
 // Writes a file of exactly these bytes, replacing any file of that name.
 void writeFile(const std::string &path, const std::string &bytes);
+// The same for a UTF-16 name, its folders made first where missing.
+void writeFile(const std::wstring &path, const std::string &bytes);
+// The ANSI text of a wide one where the conversion is exact, else "<none>".
+std::string exactAnsi(const std::wstring &wide);
+// The system's own short form of an existing wide path, in ANSI: what a pane that took the file
+// holds as its path.
+std::string ansiShortPathOf(const std::wstring &path);
+// Removes both settings files (and what a failed save may leave), as a first start finds them.
+void removeSettingsFiles();
 // A drop as the shell hands it over: ANSI names after a DROPFILES header, in movable memory.
 HDROP makeDrop(const std::vector<std::string> &names);
 // A drop as Explorer hands it over: UTF-16 names (fWide set).

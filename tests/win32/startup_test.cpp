@@ -413,4 +413,36 @@ TEST(Program, ReportsAMissingFileBeforeItsWindowAndExitsWithZero)
     EXPECT_EQ(code, 0u);
 }
 
+// The program itself, started as Explorer or cmd.exe starts it: the system gives it the line in
+// UTF-16, and the names in it that code page 932 lacks load by their short form, not as the
+// files their best-fit names would be (the decoys beside them). The loads show in the recent
+// list that the program saves as it closes.
+TEST(Program, TakesItsFilesFromTheWideCommandLineNotByTheirBestFitNames)
+{
+    std::wstring folder = wideOf(TestFolder("program wide names").path);
+    const std::wstring accented = folder + L"\\café.bin", yen = folder + L"\\a¥b.bin";
+    writeFile(accented, "accented");
+    writeFile(folder + L"\\cafe.bin", "decoy of the accented name");
+    writeFile(yen, "yen");
+    writeFile(folder + L"\\a\\b.bin", "decoy of the yen name");
+    removeSettingsFiles();
+
+    std::wstring line = L"\"" + wideOf(programPath()) + L"\" \"" + accented + L"\" \"" + yen + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    ChildProcess child;
+    PROCESS_INFORMATION &process = child.info;
+    ASSERT_TRUE(CreateProcessW(NULL, &line[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process));
+    HWND main = waitForWindow(process.dwProcessId, "Pelmora", 30000);
+    ASSERT_NE(main, nullptr) << "the window comes up with no box before it";
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+
+    // The count, then the paths oldest first.
+    std::string saved = contentsOf(systemSettingsFile());
+    std::string expected = "2\r\n" + ansiShortPathOf(accented) + "\r\n" + ansiShortPathOf(yen) + "\r\n";
+    EXPECT_EQ(saved.substr(0, expected.size()), expected);
+    removeSettingsFiles();
+}
+
 }  // namespace
