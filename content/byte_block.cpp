@@ -27,6 +27,15 @@ unsigned char *allocateBytes(uint32_t length)
     return static_cast<unsigned char *>(block);
 }
 
+void touchPages(unsigned char *block, uint32_t length)
+{
+    // Windows' pages are 4 KiB; a larger page would only take more writes than it needs. The
+    // offset is 64-bit: a 32-bit one would wrap below 4 GiB and never end.
+    const uint64_t page = 4096;
+    for (uint64_t at = 0; at < length; at += page)
+        block[at] = 0;
+}
+
 void releaseBytes(unsigned char *block)
 {
     if (block == nullptr)

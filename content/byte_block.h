@@ -18,4 +18,9 @@ extern ByteBlockSeam byteBlockSeam;
 unsigned char *allocateBytes(uint32_t length);
 void releaseBytes(unsigned char *block);
 
+// Writes a zero into each page of a fresh block of `length` bytes, so that each page is faulted
+// in once, by a write. Wine's read touches every page of its buffer by reading it and then
+// writing it: on untouched pages that is two faults a page (the zero page mapped, then copied).
+void touchPages(unsigned char *block, uint32_t length);
+
 #endif

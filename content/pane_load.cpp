@@ -48,10 +48,12 @@ struct LoadedFile {
     }
 };
 
-// Reads exactly `size` bytes. The first call asks for all of them; more calls follow only when
-// the system delivers a large read in parts. Returns 0 when the file ends early or a read fails.
+// Reads exactly `size` bytes into a fresh block. The first call asks for all of them; more calls
+// follow only when the system delivers a large read in parts. Returns 0 when the file ends early
+// or a read fails.
 int readWhole(HANDLE file, unsigned char *data, uint32_t size)
 {
+    touchPages(data, size);
     uint32_t done = 0;
     while (done < size) {
         DWORD got = 0;

@@ -290,6 +290,22 @@ TEST_F(LoadTest, OneByteBelowFourGibibytesPassesTheSizeTest)
     DeleteFileA(path.c_str());
 }
 
+TEST(LoadPages, EachPageOfTheBlockTakesAZeroAtItsStartAndNothingPastTheBlockChanges)
+{
+    // On Windows the page after a block that ends on a page boundary is not committed: a write
+    // there is an access violation, which Wine's placement of the blocks does not show.
+    const uint32_t page = 4096;
+    for (uint32_t length : {1u, page - 1, page, page + 1, 2 * page + 100, 3 * page}) {
+        SCOPED_TRACE(length);
+        std::vector<unsigned char> bytes(length + page, 0xA5);
+        touchPages(bytes.data(), length);
+        for (size_t at = 0; at < bytes.size(); ++at) {
+            unsigned char expected = at < length && at % page == 0 ? 0 : 0xA5;
+            ASSERT_EQ(bytes[at], expected) << "byte " << at;
+        }
+    }
+}
+
 // A second handle that cuts the file to `keep` bytes when the load asks for its first byte
 // block: after the short path, the open and the size, before the read.
 struct Shrinker {
