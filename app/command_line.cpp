@@ -3,25 +3,28 @@
 
 namespace {
 
-// Only equality is asked of a character, so a byte from 0x80 up is never taken for a blank,
-// whatever the signedness of char.
-const char quote = '"';
-const char blank = ' ';
-const char tab = '\t';
+// In the line's own character type, and only compared for equality: a byte from 0x80 up is
+// never taken for one of them, whatever the signedness of char.
+template <typename Char>
+constexpr Char quote = Char('"');
+template <typename Char>
+constexpr Char blank = Char(' ');
+template <typename Char>
+constexpr Char tab = Char('\t');
 
 // Position of the first quote at or after `from` that a blank follows, or n.
 template <typename Char>
 size_t findQuoteBlank(const Char *s, size_t n, size_t from)
 {
     for (size_t i = from; i + 1 < n; ++i)
-        if (s[i] == quote && s[i + 1] == blank)
+        if (s[i] == quote<Char> && s[i + 1] == blank<Char>)
             return i;
     return n;
 }
 
 // Position of the first `c` at or after `from`, or n.
 template <typename Char>
-size_t find(const Char *s, size_t n, size_t from, char c)
+size_t find(const Char *s, size_t n, size_t from, Char c)
 {
     for (size_t i = from; i < n; ++i)
         if (s[i] == c)
@@ -43,16 +46,16 @@ template <typename Char>
 size_t argumentsStart(const Char *s)
 {
     size_t i = 0;
-    if (s[0] == quote) {
-        for (i = 1; s[i] != 0 && s[i] != quote; ++i) {
+    if (s[0] == quote<Char>) {
+        for (i = 1; s[i] != 0 && s[i] != quote<Char>; ++i) {
         }
-        if (s[i] == quote)
+        if (s[i] == quote<Char>)
             ++i;
     } else {
-        for (; s[i] != 0 && s[i] != blank && s[i] != tab; ++i) {
+        for (; s[i] != 0 && s[i] != blank<Char> && s[i] != tab<Char>; ++i) {
         }
     }
-    while (s[i] == blank || s[i] == tab)
+    while (s[i] == blank<Char> || s[i] == tab<Char>)
         ++i;
     return i;
 }
@@ -65,7 +68,7 @@ CommandLineSplit splitCommandLine(const Char *s, size_t n)
         return split;
 
     size_t t;  // length of the first token
-    if (s[0] == quote) {
+    if (s[0] == quote<Char>) {
         size_t k = findQuoteBlank(s, n, 1);
         if (k < n) {
             t = k + 1;
@@ -75,7 +78,7 @@ CommandLineSplit splitCommandLine(const Char *s, size_t n)
             split.first = n < 3 ? TextRange{1, 0} : TextRange{1, n - 2};
         }
     } else {
-        t = find(s, n, 0, blank);
+        t = find(s, n, 0, blank<Char>);
         split.first = TextRange{0, t};
     }
 
@@ -83,11 +86,11 @@ CommandLineSplit splitCommandLine(const Char *s, size_t n)
         split.second = TextRange{n, 0};
         return split;
     }
-    if (find(s, n, t, quote) < n) {
+    if (find(s, n, t, quote<Char>) < n) {
         size_t m = findQuoteBlank(s, n, t);
         split.second = m < n ? inclusive(t + 2, m - 1) : inclusive(t + 2, n - 2);
     } else {
-        size_t end = find(s, n, t + 1, blank);
+        size_t end = find(s, n, t + 1, blank<Char>);
         split.second = TextRange{t + 1, end - (t + 1)};
     }
     return split;
