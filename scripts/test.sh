@@ -34,8 +34,8 @@ echo "== Win32 tests under Wine"
 WINEPREFIX="$root/build/wine-template" bash scripts/wine-prefix.sh || exit 1
 bash scripts/display-variants.sh >build/display-variants.out 2>&1 &
 variants=$!
-# The analysers go beside them too, on the cores the Wine runs leave idle (niced, so that they
-# never slow the Win32 tests down).
+# The analysers go beside them too, on the cores the Wine runs leave idle (niced, so that the
+# Wine runs come first).
 analysers=(clang-tidy cppcheck)
 analyser_pids=()
 if bash scripts/analyse.sh configure; then
