@@ -4,10 +4,22 @@
 #include <stdarg.h>
 #include <stdio.h>
 
+// GCC and clang check each call's arguments against its format, as they check printf's; MinGW-w64
+// names the format family of the vsnprintf its <stdio.h> declares.
+#if defined(__MINGW_PRINTF_FORMAT)
+#define PELMORA_PRINTF_LIKE(text, first) __attribute__((__format__(__MINGW_PRINTF_FORMAT, text, first)))
+#elif defined(__GNUC__)
+#define PELMORA_PRINTF_LIKE(text, first) __attribute__((__format__(printf, text, first)))
+#else
+#define PELMORA_PRINTF_LIKE(text, first)
+#endif
+
 namespace {
 
-// Formats into a string sized to fit, so no path is cut and nothing overflows.
-std::string formatted(const char *format, ...)
+// Formats into a string sized to fit, so no path is cut and nothing overflows. C-style variadic,
+// since only such a function can have its arguments checked against its format.
+PELMORA_PRINTF_LIKE(1, 2)
+std::string formatted(const char *format, ...)  // NOLINT(cert-dcl50-cpp)
 {
     va_list args;
     va_start(args, format);

@@ -10,6 +10,7 @@ packages=(
   xvfb x11-utils xauth imagemagick
   locales fonts-ipafont-gothic fonts-ipafont-mincho fonts-horai-umefont tzdata
   python3
+  clang-16 clang-tidy-16 cppcheck
 )
 
 install_missing "${packages[@]}"

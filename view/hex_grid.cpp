@@ -110,7 +110,7 @@ bool GridRows::stampRow(int64_t first, int shown, int x, int y, const bool boxed
     int count = 2 * shown;
     if (!stamper->apart(digit, at, count))
         return false;
-    WORD glyphs[2 * cellsPerCall];
+    WORD indices[2 * cellsPerCall];  // the glyph indices of the digits not stamped
     int left[2 * cellsPerCall];
     int rest = 0;
     for (int j = 0; j < count; ++j) {
@@ -124,7 +124,7 @@ bool GridRows::stampRow(int64_t first, int shown, int x, int y, const bool boxed
         } else if (stamper->stamp(digit[j], at[j], y)) {
             continue;
         }
-        glyphs[rest] = face.glyph[digit[j]];
+        indices[rest] = face.glyph[digit[j]];
         left[rest++] = at[j];
     }
     renderer.ways |= wayStamps;
@@ -134,7 +134,7 @@ bool GridRows::stampRow(int64_t first, int shown, int x, int y, const bool boxed
     for (int k = 0; k + 1 < rest; ++k)
         advances[k] = left[k + 1] - left[k];
     advances[rest - 1] = face.advance[digit[count - 1]];
-    ExtTextOutW(renderer.buffer.surface, left[0], y, ETO_GLYPH_INDEX, NULL, reinterpret_cast<LPCWSTR>(glyphs),
+    ExtTextOutW(renderer.buffer.surface, left[0], y, ETO_GLYPH_INDEX, NULL, reinterpret_cast<LPCWSTR>(indices),
                 static_cast<UINT>(rest), advances);
     renderer.ways |= wayGlyphRuns;
     return true;

@@ -405,7 +405,7 @@ Grid gridOf(int which)
     return g;
 }
 
-int cellMismatches(const Capture &shot, const Grid &g, int row, int column, unsigned char byte, COLORREF box)
+int cellMismatches(const Capture &shot, const Grid &g, int row, int column, unsigned char value, COLORREF box)
 {
     Drawing cell(g.cx, g.cy, box);
     HFONT font = createPointFont(cell.surface, g.face, g.height, g.exact, 0);
@@ -413,7 +413,7 @@ int cellMismatches(const Capture &shot, const Grid &g, int row, int column, unsi
     SetTextColor(cell.surface, GetSysColor(COLOR_WINDOWTEXT));
     SetBkMode(cell.surface, TRANSPARENT);
     char digits[4];
-    snprintf(digits, sizeof(digits), "%02X", byte);
+    snprintf(digits, sizeof(digits), "%02X", value);
     RECT all = {0, 0, g.cx, g.cy};
     DrawTextA(cell.surface, digits, 2, &all, DT_NOCLIP);
     SelectObject(cell.surface, previous);

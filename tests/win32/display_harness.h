@@ -73,7 +73,7 @@ struct Grid {
 };
 Grid gridOf(int which);
 // Pixels of one cell that differ from two digits drawn by the test on the expected box.
-int cellMismatches(const Capture &shot, const Grid &g, int row, int column, unsigned char byte, COLORREF box);
+int cellMismatches(const Capture &shot, const Grid &g, int row, int column, unsigned char value, COLORREF box);
 // The box colour of a mark; the window colour for bytes not compared.
 COLORREF boxOf(unsigned char mark);
 
