@@ -8,35 +8,23 @@ ShortNameSeam shortNameSeam = {GetShortPathNameW};
 
 namespace {
 
-// Code pages such as UTF-8 take neither the conversion flags nor the default-character report:
-// for them the round trip alone tells whether a conversion was exact.
-bool flagsRefused()
+// The code pages whose conversions take neither the flags nor the default-character report
+// (UTF-8 among them, as WideCharToMultiByte's documentation lists them): for them the round trip
+// alone tells whether a conversion was exact.
+bool takesNoFlags(UINT codePage)
 {
-    DWORD error = GetLastError();
-    return error == ERROR_INVALID_FLAGS || error == ERROR_INVALID_PARAMETER;
+    return codePage == 42 || codePage == CP_UTF7 || codePage == CP_UTF8 || codePage == 54936 ||
+           (codePage >= 50220 && codePage <= 50229) || (codePage >= 57002 && codePage <= 57011);
 }
 
 size_t toAnsi(const wchar_t *wide, size_t n, char *ansi, size_t room)
 {
-    if (n == 0 || n > INT_MAX || room > INT_MAX)
-        return 0;
-    BOOL usedDefault = FALSE;
-    int written = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, static_cast<int>(n), ansi,
-                                      static_cast<int>(room), NULL, &usedDefault);
-    if (written == 0 && flagsRefused())
-        written = WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(n), ansi, static_cast<int>(room), NULL, NULL);
-    return written > 0 && !usedDefault ? static_cast<size_t>(written) : 0;
+    return toCodePage(CP_ACP, wide, n, ansi, room);
 }
 
 size_t toWide(const char *ansi, size_t n, wchar_t *wide, size_t room)
 {
-    if (n == 0 || n > INT_MAX || room > INT_MAX)
-        return 0;
-    int written = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, ansi, static_cast<int>(n), wide,
-                                      static_cast<int>(room));
-    if (written == 0 && flagsRefused())
-        written = MultiByteToWideChar(CP_ACP, 0, ansi, static_cast<int>(n), wide, static_cast<int>(room));
-    return written > 0 ? static_cast<size_t>(written) : 0;
+    return fromCodePage(CP_ACP, ansi, n, wide, room);
 }
 
 size_t shortForm(const wchar_t *path, wchar_t *shortPath, size_t room)
@@ -49,6 +37,31 @@ size_t shortForm(const wchar_t *path, wchar_t *shortPath, size_t room)
 }
 
 }  // namespace
+
+size_t toCodePage(UINT codePage, const wchar_t *wide, size_t n, char *bytes, size_t room)
+{
+    if (n == 0 || n > INT_MAX || room > INT_MAX)
+        return 0;
+    if (codePage == CP_ACP)
+        codePage = GetACP();
+    bool plain = takesNoFlags(codePage);
+    BOOL usedDefault = FALSE;
+    int written = WideCharToMultiByte(codePage, plain ? 0 : WC_NO_BEST_FIT_CHARS, wide, static_cast<int>(n), bytes,
+                                      static_cast<int>(room), NULL, plain ? NULL : &usedDefault);
+    return written > 0 && !usedDefault ? static_cast<size_t>(written) : 0;
+}
+
+size_t fromCodePage(UINT codePage, const char *bytes, size_t n, wchar_t *wide, size_t room)
+{
+    if (n == 0 || n > INT_MAX || room > INT_MAX)
+        return 0;
+    if (codePage == CP_ACP)
+        codePage = GetACP();
+    // UTF-8 takes this one flag, the others of that list none.
+    DWORD flags = takesNoFlags(codePage) && codePage != CP_UTF8 ? 0 : MB_ERR_INVALID_CHARS;
+    int written = MultiByteToWideChar(codePage, flags, bytes, static_cast<int>(n), wide, static_cast<int>(room));
+    return written > 0 ? static_cast<size_t>(written) : 0;
+}
 
 const CodePageCalls systemCodePage = {toAnsi, toWide, shortForm};
 

@@ -17,6 +17,13 @@ extern ShortNameSeam shortNameSeam;
 // The system's conversions of the ANSI code page, as ansiNameOf takes them.
 extern const CodePageCalls systemCodePage;
 
+// Those conversions in any code page: no character replaced by a default or a look-alike, no
+// byte that is not text of the code page; the count written, or 0. A code page that takes
+// neither the flags nor the default-character report (UTF-8) is converted without them, and the
+// round trip alone decides: a system set to UTF-8 still opens its files.
+size_t toCodePage(UINT codePage, const wchar_t *wide, size_t n, char *bytes, size_t room);
+size_t fromCodePage(UINT codePage, const char *bytes, size_t n, wchar_t *wide, size_t room);
+
 // The ANSI path of the `n` wide characters at `wide`: the name's own bytes where they convert
 // exactly, else its short form's; 0, with an empty text, when neither converts or the result
 // does not fit the buffer. Such a file cannot be opened by this program.

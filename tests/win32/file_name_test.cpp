@@ -175,6 +175,59 @@ TEST_F(FileNameTest, TheOpenDialogLoadsTheNamedFileOrRefusesItNeverADecoy)
     }
 }
 
+template <UINT codePage>
+size_t toBytesOf(const wchar_t *wide, size_t n, char *bytes, size_t room)
+{
+    return toCodePage(codePage, wide, n, bytes, room);
+}
+
+template <UINT codePage>
+size_t fromBytesOf(const char *bytes, size_t n, wchar_t *wide, size_t room)
+{
+    return fromCodePage(codePage, bytes, n, wide, room);
+}
+
+size_t noShortForm(const wchar_t *, wchar_t *, size_t)
+{
+    return 0;
+}
+
+template <UINT codePage>
+const CodePageCalls callsOf = {toBytesOf<codePage>, fromBytesOf<codePage>, noShortForm};
+
+struct ConversionCase {
+    const CodePageCalls *calls;
+    const char *what;
+    const wchar_t *name;
+    const char *bytes;  // the ANSI name, or nullptr for none
+};
+
+// The system's own tables: a name converts only where every character has its exact bytes.
+// A code page that takes no conversion flags (UTF-8) is converted without them, and the round
+// trip refuses what it cannot give back (a lone surrogate comes back as U+FFFD).
+TEST(CodePageConversion, OnlyExactBytesMakeAnAnsiNameInEveryCodePage)
+{
+    const ConversionCase cases[] = {
+        {&callsOf<932>, "ソ and 表, each with 0x5C as trail byte", L"ソ表", "\x83\x5c\x95\x5c"},
+        {&callsOf<932>, "∵ from the JIS row, ⅰ from the IBM row", L"∵ⅰ", "\x81\xe6\xfa\x40"},
+        {&callsOf<932>, "e with an acute accent, which best fit makes e", L"café", nullptr},
+        {&callsOf<932>, "the yen sign, which best fit makes 0x5C", L"a¥b", nullptr},
+        {&callsOf<932>, "the cent sign, which best fit makes the fullwidth one", L"¢", nullptr},
+        {&callsOf<1252>, "e with an acute accent in code page 1252", L"café", "caf\xe9"},
+        {&callsOf<1252>, "the yen sign in code page 1252", L"a¥b", "a\xa5" "b"},
+        {&callsOf<1252>, "a with a macron, which best fit makes a", L"ā", nullptr},
+        {&callsOf<CP_UTF8>, "e with an acute accent in UTF-8", L"café", "caf\xc3\xa9"},
+        {&callsOf<CP_UTF8>, "an emoji in UTF-8", L"😀", "\xf0\x9f\x98\x80"},
+        {&callsOf<CP_UTF8>, "a lone surrogate", L"a\xd800", nullptr},
+    };
+    for (const ConversionCase &c : cases) {
+        char path[ansiPathSize];
+        AnsiName kind = ansiNameOf(c.name, wcslen(c.name), *c.calls, path);
+        EXPECT_EQ(kind, c.bytes != nullptr ? AnsiName::exact : AnsiName::none) << c.what;
+        EXPECT_EQ(std::string(path), c.bytes != nullptr ? c.bytes : "") << c.what;
+    }
+}
+
 // The application-data folder of a user whose name code page 932 lacks: the per-user settings
 // go into its short form, or, where it has none, there is no per-user file (the system file
 // alone serves), never a best-fit folder.
