@@ -1,6 +1,7 @@
 // The panes' scroll bars: ranges for the content, scroll requests, and the link between the bars.
 #include "tests/win32/display_harness.h"
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -281,7 +282,8 @@ TEST_F(ScrollTest, DraggingTheThumbScrollsBothPanesAsItGoes)
     GetWindowRect(bar1(), &bar);
     POINT thumb = {(bar.left + bar.right) / 2, bar.top + GetSystemMetrics(SM_CYVSCROLL) + 4};
     DWORD self = GetCurrentThreadId();
-    std::thread mouse([thumb, self] {
+    std::atomic<bool> ended{false};
+    std::thread mouse([thumb, self, &ended] {
         auto send = [](DWORD flags) {
             INPUT input = {};
             input.type = INPUT_MOUSE;
@@ -300,14 +302,19 @@ TEST_F(ScrollTest, DraggingTheThumbScrollsBothPanesAsItGoes)
         }
         Sleep(150);
         send(MOUSEEVENTF_LEFTUP);
-        Sleep(150);
-        PostThreadMessageA(self, WM_QUIT, 0, 0);
+        // On a loaded machine the drag's own loop may still run when the quit comes, and take
+        // it: ask again until the test's loop has ended too.
+        for (int tries = 0; tries < 200 && !ended; ++tries) {
+            Sleep(150);
+            PostThreadMessageA(self, WM_QUIT, 0, 0);
+        }
     });
     MSG message;
     while (GetMessageA(&message, NULL, 0, 0)) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
+    ended = true;
     mouse.join();
     int rows = appState.panes[0].visibleRows;
     SCROLLINFO s = barState(bar1());
