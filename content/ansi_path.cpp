@@ -63,10 +63,9 @@ size_t fromCodePage(UINT codePage, const char *bytes, size_t n, wchar_t *wide, s
     return written > 0 ? static_cast<size_t>(written) : 0;
 }
 
-const CodePageCalls systemCodePage = {toAnsi, toWide, shortForm};
-
 int ansiPathOf(const wchar_t *wide, size_t n, char (&path)[ansiPathSize])
 {
+    const CodePageCalls systemCodePage = {toAnsi, toWide, shortForm};
     AnsiName kind = ansiNameOf(wide, n, systemCodePage, path);
     return kind == AnsiName::exact || kind == AnsiName::shortForm;
 }

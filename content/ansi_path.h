@@ -14,13 +14,11 @@ struct ShortNameSeam {
 };
 extern ShortNameSeam shortNameSeam;
 
-// The system's conversions of the ANSI code page, as ansiNameOf takes them.
-extern const CodePageCalls systemCodePage;
-
-// Those conversions in any code page: no character replaced by a default or a look-alike, no
-// byte that is not text of the code page; the count written, or 0. A code page that takes
-// neither the flags nor the default-character report (UTF-8) is converted without them, and the
-// round trip alone decides: a system set to UTF-8 still opens its files.
+// The system's conversions in a code page, as ansiNameOf takes them for the ANSI one (CP_ACP):
+// no character replaced by a default or a look-alike, no byte that is not text of the code page;
+// the count written, or 0. A code page that takes neither the flags nor the default-character
+// report (UTF-8) is converted without them, and the round trip alone decides: a system set to
+// UTF-8 still opens its files.
 size_t toCodePage(UINT codePage, const wchar_t *wide, size_t n, char *bytes, size_t room);
 size_t fromCodePage(UINT codePage, const char *bytes, size_t n, wchar_t *wide, size_t room);
 
@@ -30,8 +28,8 @@ size_t fromCodePage(UINT codePage, const char *bytes, size_t n, wchar_t *wide, s
 int ansiPathOf(const wchar_t *wide, size_t n, char (&path)[ansiPathSize]);
 int ansiPathOf(const wchar_t *wide, char (&path)[ansiPathSize]);
 
-// The program's own ANSI text (code page 932 bytes) in UTF-16 for a wide call, cut to the
-// buffer if it must be.
+// The program's own ANSI text (code page 932 bytes) in UTF-16 for a wide call; empty where it
+// does not fit the buffer.
 template <size_t N>
 void widen(const char *text, wchar_t (&wide)[N])
 {

@@ -370,6 +370,13 @@ HWND waitForWindow(DWORD processId, const char *className, DWORD timeoutMs)
 // A started program, ended and released on every way out of a test.
 struct ChildProcess {
     PROCESS_INFORMATION info = {};
+    // Starts a whole command line, the program's own name first, as the system passes it on.
+    bool start(std::wstring line)
+    {
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof(startup);
+        return CreateProcessW(NULL, &line[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &info) != 0;
+    }
     ~ChildProcess()
     {
         if (info.hProcess == NULL)
@@ -386,11 +393,9 @@ TEST(Program, ReportsAMissingFileBeforeItsWindowAndExitsWithZero)
     TestFolder folder("program start");
     std::string b = folder.file("b.bin", "bytes");
     std::string line = "\"" + programPath() + "\" \"" + folder.path + "\\missing.bin\" \"" + b + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
     ChildProcess child;
     PROCESS_INFORMATION &process = child.info;
-    ASSERT_TRUE(CreateProcessA(NULL, &line[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process));
+    ASSERT_TRUE(child.start(wideOf(line)));
 
     HWND box = waitForWindow(process.dwProcessId, "#32770", 30000);
     ASSERT_NE(box, nullptr);
@@ -427,12 +432,9 @@ TEST(Program, TakesItsFilesFromTheWideCommandLineNotByTheirBestFitNames)
     writeFile(folder + L"\\a\\b.bin", "decoy of the yen name");
     removeSettingsFiles();
 
-    std::wstring line = L"\"" + wideOf(programPath()) + L"\" \"" + accented + L"\" \"" + yen + L"\"";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
     ChildProcess child;
     PROCESS_INFORMATION &process = child.info;
-    ASSERT_TRUE(CreateProcessW(NULL, &line[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process));
+    ASSERT_TRUE(child.start(L"\"" + wideOf(programPath()) + L"\" \"" + accented + L"\" \"" + yen + L"\""));
     HWND main = waitForWindow(process.dwProcessId, "Pelmora", 30000);
     ASSERT_NE(main, nullptr) << "the window comes up with no box before it";
     PostMessageA(main, WM_CLOSE, 0, 0);
