@@ -44,9 +44,35 @@ const char *orEmpty(const char *text)
 
 }  // namespace
 
+const char reloadFailureTail[] = " は、\n削除されたか、移動された可能性があります。";
+
+template <typename Char>
+std::basic_string<Char> textAround(const Char *before, const Char *name, const Char *after)
+{
+    const Char none[] = {0};
+    std::basic_string<Char> text;
+    size_t beforeLength = std::char_traits<Char>::length(before != nullptr ? before : none);
+    size_t nameLength = std::char_traits<Char>::length(name != nullptr ? name : none);
+    size_t afterLength = std::char_traits<Char>::length(after != nullptr ? after : none);
+    // One allocation for the whole text.
+    text.reserve(beforeLength + nameLength + afterLength);
+    text.append(before != nullptr ? before : none, beforeLength);
+    text.append(name != nullptr ? name : none, nameLength);
+    text.append(after != nullptr ? after : none, afterLength);
+    return text;
+}
+
+template std::string textAround(const char *, const char *, const char *);
+template std::wstring textAround(const wchar_t *, const wchar_t *, const wchar_t *);
+
+const char *reportNameLead(int which)
+{
+    return which == 0 ? "①ファイル名 : " : "②ファイル名 : ";
+}
+
 std::string reportNameText(int which, const char *path)
 {
-    return formatted(which == 0 ? "①ファイル名 : %s" : "②ファイル名 : %s", orEmpty(path));
+    return textAround(reportNameLead(which), path, "");
 }
 
 std::string reportDetailsText(uint32_t size, const char *created, const char *modified, const char *accessed)
@@ -62,7 +88,7 @@ std::string reportCountText(uint32_t diffCount)
 
 std::string reloadFailureText(const char *path)
 {
-    return formatted("%s は、\n削除されたか、移動された可能性があります。", orEmpty(path));
+    return textAround("", path, reloadFailureTail);
 }
 
 ReportLayout reportLayout(const Rect &client)
