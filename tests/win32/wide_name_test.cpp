@@ -294,13 +294,14 @@ TEST_F(WideNameTest, ADeepKanjiPathLoadsByItsShortFormOrItsUtf16NameByDropAndDia
     }
 }
 
-// A name of 260 UTF-16 characters or more is refused as one that cannot be opened; one of 259
-// loads.
+// A name of 260 UTF-16 characters or more is refused as one that cannot be opened, though the
+// file is there (Wine makes it); one of 259 loads.
 TEST_F(WideNameTest, ADropOfANameOf260CharactersIsRefusedAndOneOf259Loads)
 {
     std::wstring longest = pathOfLength(files.folder, 259), tooLong = pathOfLength(files.folder, 260);
     ASSERT_EQ(longest.size(), 259u);
     writeFile(longest, "259 characters");
+    writeFile(tooLong, "260 characters");
     Volume volume(false);
     loadPath(0, files.kept());
     dropOnto(0, tooLong);
@@ -321,6 +322,7 @@ TEST_F(WideNameStartTest, TheCommandLineTakesTheDeepKanjiPathAndRefusesANameOf26
     std::wstring folder = wideOf(TestFolder("wide names command line").path);
     writeFile(folder + L"\\KEEP.BIN", "kept");
     std::wstring tooLong = pathOfLength(folder, 260);
+    writeFile(tooLong, "260 characters");
     for (bool shortNames : {true, false}) {
         Volume volume(shortNames);
         SCOPED_TRACE(volume.what());
