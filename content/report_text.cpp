@@ -49,16 +49,15 @@ const char reloadFailureTail[] = " は、\n削除されたか、移動された�
 template <typename Char>
 std::basic_string<Char> textAround(const Char *before, const Char *name, const Char *after)
 {
-    const Char none[] = {0};
+    static const Char none[] = {0};
+    before = before != nullptr ? before : none;
+    name = name != nullptr ? name : none;
+    after = after != nullptr ? after : none;
+    using Traits = std::char_traits<Char>;
     std::basic_string<Char> text;
-    size_t beforeLength = std::char_traits<Char>::length(before != nullptr ? before : none);
-    size_t nameLength = std::char_traits<Char>::length(name != nullptr ? name : none);
-    size_t afterLength = std::char_traits<Char>::length(after != nullptr ? after : none);
     // One allocation for the whole text.
-    text.reserve(beforeLength + nameLength + afterLength);
-    text.append(before != nullptr ? before : none, beforeLength);
-    text.append(name != nullptr ? name : none, nameLength);
-    text.append(after != nullptr ? after : none, afterLength);
+    text.reserve(Traits::length(before) + Traits::length(name) + Traits::length(after));
+    text.append(before).append(name).append(after);
     return text;
 }
 

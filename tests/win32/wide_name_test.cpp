@@ -87,7 +87,7 @@ TEST_F(WideNameTest, AUtf16PaneIsComparedAndEndsItsLoadWithBothBarsAtTheFirstRow
     }
     EXPECT_TRUE(watch.takeExactly({}));
     ASSERT_EQ(appState.panes[0].name.kind, NameKind::wide);
-    EXPECT_EQ(bytesOf(appState.panes[0]), one);
+    EXPECT_TRUE(bytesOf(appState.panes[0]) == one) << "the pattern file, " << appState.panes[0].size << " bytes";
     uint32_t differing = 0;
     for (size_t i = 0; i < two.size(); ++i)
         differing += one[i] != two[i];
