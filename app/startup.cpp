@@ -7,7 +7,6 @@
 #include "app/callback_guard.h"
 #include "app/command_ids.h"
 #include "app/command_line.h"
-#include "content/ansi_path.h"
 #include "content/load_messages.h"
 #include "select/drop_filter.h"
 
@@ -60,14 +59,13 @@ HMENU submenuAt(HMENU menu, UINT position)
     return item.hSubMenu;
 }
 
-// Loads one command-line path into a pane and remembers it. A path with no exact ANSI name, or
-// one too long for the path buffer, is refused like a file that cannot be opened: converted by
-// best fit or cut, it could name another file.
+// Loads one command-line path into a pane and remembers it. A path too long for the path buffer
+// even in UTF-16 is refused like a file that cannot be opened: cut, it could name another file.
 void loadCommandLinePath(AppState &app, int which, const wchar_t *line, TextRange range)
 {
-    char path[ansiPathSize];
-    if (ansiPathOf(line + range.begin, range.length, path))
-        app.panes[which].load(app.mainWindow, path);
+    NameBuffer name = nameOfWide(line + range.begin, range.length);
+    if (name.kind != NameKind::none)
+        app.panes[which].load(app.mainWindow, name.name());
     else
         showOpenFailure(app.mainWindow);
     app.rememberPane(which);

@@ -19,16 +19,31 @@ WaitCursor::~WaitCursor()
     SetCursor(previous);
 }
 
-int messageBoxOutsideWait(HWND owner, const char *text, const char *caption, UINT style)
+namespace {
+
+template <typename Char, typename Show>
+int boxOutsideWait(HWND owner, const Char *text, const Char *caption, UINT style, Show show)
 {
     if (activeWait == nullptr)
-        return MessageBoxA(owner, text, caption, style);
+        return show(owner, text, caption, style);
     // An hourglass over a box that waits for the user would say the opposite.
     const WaitCursor *first = activeWait;
     while (first->outer != nullptr)
         first = first->outer;
     HCURSOR waiting = SetCursor(first->previous);
-    int result = MessageBoxA(owner, text, caption, style);
+    int result = show(owner, text, caption, style);
     SetCursor(waiting);
     return result;
+}
+
+}  // namespace
+
+int messageBoxOutsideWait(HWND owner, const char *text, const char *caption, UINT style)
+{
+    return boxOutsideWait(owner, text, caption, style, MessageBoxA);
+}
+
+int messageBoxOutsideWait(HWND owner, const wchar_t *text, const wchar_t *caption, UINT style)
+{
+    return boxOutsideWait(owner, text, caption, style, MessageBoxW);
 }

@@ -20,5 +20,7 @@ struct WaitCursor {
 // MessageBoxA with the cursor of before the wait while the box asks for the user, and the wait
 // cursor again afterwards while the work goes on.
 int messageBoxOutsideWait(HWND owner, const char *text, const char *caption, UINT style);
+// The same with MessageBoxW, for a text that names a file by its UTF-16 name.
+int messageBoxOutsideWait(HWND owner, const wchar_t *text, const wchar_t *caption, UINT style);
 
 #endif

@@ -1,4 +1,4 @@
-// The ANSI name of a UTF-16 file name: exact, by its short form, or none.
+// The ANSI name of a UTF-16 file name (exact, by its short form, or none) and the name it opens by.
 #include "content/ansi_name.h"
 
 #include <string.h>
@@ -22,6 +22,20 @@ size_t exactBytes(const wchar_t *wide, size_t n, const CodePageCalls &calls, cha
     return units == n && wmemcmp(back, wide, n) == 0 ? bytes : 0;
 }
 
+// The short form of `n` characters (fewer than ansiPathSize, no NUL), NUL-terminated: its count,
+// or 0 where the volume gives none that fits.
+size_t shortFormOf(const wchar_t *wide, size_t n, const CodePageCalls &calls, wchar_t (&shortPath)[ansiPathSize])
+{
+    wchar_t name[ansiPathSize];
+    wmemcpy(name, wide, n);
+    name[n] = L'\0';
+    size_t units = calls.shortForm(name, shortPath, ansiPathSize);
+    if (units == 0 || units >= ansiPathSize || wmemchr(shortPath, L'\0', units) != nullptr)
+        return 0;
+    shortPath[units] = L'\0';
+    return units;
+}
+
 }  // namespace
 
 AnsiName ansiNameOf(const wchar_t *wide, size_t n, const CodePageCalls &calls, char (&path)[ansiPathSize])
@@ -35,24 +49,46 @@ AnsiName ansiNameOf(const wchar_t *wide, size_t n, const CodePageCalls &calls, c
         return AnsiName::exact;
 
     char ansi[ansiRoom];
-    AnsiName kind = AnsiName::exact;
     size_t bytes = exactBytes(wide, n, calls, ansi);
-    if (bytes == 0) {
-        wchar_t name[ansiPathSize];
-        wmemcpy(name, wide, n);
-        name[n] = L'\0';
-        wchar_t shortPath[ansiPathSize];
-        size_t units = calls.shortForm(name, shortPath, ansiPathSize);
-        if (units == 0 || units >= ansiPathSize || wmemchr(shortPath, L'\0', units) != nullptr)
-            return AnsiName::none;
-        bytes = exactBytes(shortPath, units, calls, ansi);
-        if (bytes == 0)
-            return AnsiName::none;
-        kind = AnsiName::shortForm;
+    if (bytes != 0 && bytes < ansiPathSize) {
+        memcpy(path, ansi, bytes);
+        path[bytes] = '\0';
+        return AnsiName::exact;
     }
+    // Exact but too long, or not exact: the short form may still be both exact and short enough.
+    AnsiName without = bytes != 0 ? AnsiName::tooLong : AnsiName::none;
+    wchar_t shortPath[ansiPathSize];
+    size_t units = shortFormOf(wide, n, calls, shortPath);
+    if (units == 0)
+        return without;
+    bytes = exactBytes(shortPath, units, calls, ansi);
+    if (bytes == 0)
+        return without;
     if (bytes >= ansiPathSize)
         return AnsiName::tooLong;
     memcpy(path, ansi, bytes);
     path[bytes] = '\0';
-    return kind;
+    return AnsiName::shortForm;
+}
+
+NameWidth chooseName(const wchar_t *wide, size_t n, const CodePageCalls &calls, char (&ansi)[ansiPathSize],
+                     wchar_t (&name)[ansiPathSize])
+{
+    name[0] = L'\0';
+    AnsiName kind = ansiNameOf(wide, n, calls, ansi);
+    if (kind == AnsiName::exact || kind == AnsiName::shortForm)
+        return NameWidth::ansi;
+    if (n >= ansiPathSize || wmemchr(wide, L'\0', n) != nullptr)
+        return NameWidth::refused;
+    // The short form where the volume gives one, as an ANSI pane holds its short path; where it
+    // gives none (a missing file), the name itself, which the load then refuses as such.
+    wchar_t shortPath[ansiPathSize];
+    size_t units = shortFormOf(wide, n, calls, shortPath);
+    if (units != 0) {
+        wmemcpy(name, shortPath, units + 1);
+    } else {
+        wmemcpy(name, wide, n);
+        name[n] = L'\0';
+    }
+    return NameWidth::wide;
 }

@@ -4,7 +4,7 @@
 #include <limits.h>
 #include <wchar.h>
 
-ShortNameSeam shortNameSeam = {GetShortPathNameW};
+ShortNameSeam shortNameSeam = {GetShortPathNameW, GetShortPathNameA};
 
 namespace {
 
@@ -27,7 +27,7 @@ size_t toWide(const char *ansi, size_t n, wchar_t *wide, size_t room)
     return fromCodePage(CP_ACP, ansi, n, wide, room);
 }
 
-size_t shortForm(const wchar_t *path, wchar_t *shortPath, size_t room)
+size_t systemShortForm(const wchar_t *path, wchar_t *shortPath, size_t room)
 {
     if (room > MAXDWORD)
         return 0;
@@ -63,9 +63,10 @@ size_t fromCodePage(UINT codePage, const char *bytes, size_t n, wchar_t *wide, s
     return written > 0 ? static_cast<size_t>(written) : 0;
 }
 
+const CodePageCalls systemCodePage = {toAnsi, toWide, systemShortForm};
+
 int ansiPathOf(const wchar_t *wide, size_t n, char (&path)[ansiPathSize])
 {
-    const CodePageCalls systemCodePage = {toAnsi, toWide, shortForm};
     AnsiName kind = ansiNameOf(wide, n, systemCodePage, path);
     return kind == AnsiName::exact || kind == AnsiName::shortForm;
 }

@@ -7,10 +7,11 @@
 
 #include "content/ansi_name.h"
 
-// What tests can change: the system's short-form call. The program leaves it as it starts; a
-// stand-in that gives back the long path plays a volume that keeps no 8.3 names.
+// What tests can change: the system's short-form calls, wide and ANSI. The program leaves them
+// as they start; stand-ins that give back the long path play a volume that keeps no 8.3 names.
 struct ShortNameSeam {
     DWORD(WINAPI *shortPathName)(LPCWSTR path, LPWSTR shortPath, DWORD size);
+    DWORD(WINAPI *shortPathNameA)(LPCSTR path, LPSTR shortPath, DWORD size);
 };
 extern ShortNameSeam shortNameSeam;
 
@@ -21,6 +22,10 @@ extern ShortNameSeam shortNameSeam;
 // UTF-8 still opens its files.
 size_t toCodePage(UINT codePage, const wchar_t *wide, size_t n, char *bytes, size_t room);
 size_t fromCodePage(UINT codePage, const char *bytes, size_t n, wchar_t *wide, size_t room);
+
+// The ANSI code page's exact conversions and the short form through the seam, as ansiNameOf and
+// chooseName take them.
+extern const CodePageCalls systemCodePage;
 
 // The ANSI path of the `n` wide characters at `wide`: the name's own bytes where they convert
 // exactly, else its short form's; 0, with an empty text, when neither converts or the result

@@ -1,19 +1,17 @@
-// One comparison content: a file's bytes, their marks, its path, times and icons.
+// One comparison content: a file's bytes, their marks, its name, times and icons.
 #ifndef PELMORA_CONTENT_PANE_H
 #define PELMORA_CONTENT_PANE_H
 
 #include <windows.h>
 #include <stdint.h>
 
+#include "content/pane_name.h"
 #include "view/pane_scroll_bar.h"
-
-// The one shared empty text that a pane without content holds as its path.
-extern const char emptyPath[];
 
 struct Pane {
     uint32_t size;            // bytes in data; 0 when empty
     unsigned char *data;      // the whole file as read
-    const char *path;         // emptyPath, or an owned 260-character buffer with the short path
+    PaneName name;            // none, or an owned buffer of the path limit with the short form
     unsigned char *marks;     // one mark per byte: 0 not compared, 1 differs, 2 equal
     int visibleRows;
     PaneScrollBar scroll;
@@ -28,11 +26,13 @@ struct Pane {
     int overflows;
 
     void init(int paneIndex);
-    int load(HWND owner, const char *fileName);
+    // Reads the file of that name whole, by the calls of the name's kind; 1 when the pane holds it.
+    int load(HWND owner, const PaneName &fileName);
+    int load(HWND owner, const char *fileName) { return load(owner, PaneName::ofAnsi(fileName)); }
     // Runs the open dialog and loads the chosen file; 1 when a file name was chosen.
     int chooseAndLoad(HWND owner);
     void clear();
-    bool hasContent() const { return path != emptyPath; }
+    bool hasContent() const { return name.kind != NameKind::none; }
 };
 
 // A new owned date-time text of a file time in local time.

@@ -1,8 +1,6 @@
 // Filling a pane from a file and emptying it again.
 #include "content/pane.h"
 
-#include <objbase.h>
-#include <shellapi.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -10,16 +8,12 @@
 #include "content/date_time_text.h"
 #include "content/load_messages.h"
 
-const char emptyPath[] = "";
-
 namespace {
-
-const DWORD pathBufferLength = 260;
 
 // Everything a load produces, gathered before the pane is touched so that a refusal at any step
 // leaves the pane exactly as it was.
 struct LoadedFile {
-    char *path;
+    PaneName name;
     char *modifiedText;
     char *accessedText;
     char *createdText;
@@ -39,7 +33,7 @@ struct LoadedFile {
 
     void release()
     {
-        free(path);
+        name.release();
         free(modifiedText);
         free(accessedText);
         free(createdText);
@@ -70,18 +64,6 @@ void replaceText(char *&field, char *text)
     field = text;
 }
 
-HICON shellIcon(const char *path, UINT flags)
-{
-    // The shell needs COM on the calling thread (icon handlers are COM objects). A thread that
-    // has none gets it for this call only; one that has it keeps its own, whatever its model.
-    HRESULT com = CoInitializeEx(NULL, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    SHFILEINFOA info = {};
-    DWORD_PTR found = SHGetFileInfoA(path, 0, &info, sizeof(info), SHGFI_ICON | flags);
-    if (SUCCEEDED(com))
-        CoUninitialize();
-    return found == 0 ? NULL : info.hIcon;
-}
-
 void replaceIcon(HICON &field, HICON icon)
 {
     if (field != NULL)
@@ -108,7 +90,7 @@ void Pane::init(int paneIndex)
     size = 0;
     visibleRows = 0;
     overflows = 0;
-    path = emptyPath;
+    name = PaneName::none();
     data = nullptr;
     marks = nullptr;
     modifiedText = nullptr;
@@ -118,15 +100,13 @@ void Pane::init(int paneIndex)
     largeIcon = NULL;
 }
 
-int Pane::load(HWND owner, const char *fileName)
+int Pane::load(HWND owner, const PaneName &fileName)
 {
-    // The name may be this pane's own path: take its short form before anything is replaced.
-    char shortPath[pathBufferLength];
-    DWORD length = GetShortPathNameA(fileName, shortPath, pathBufferLength);
+    // The name may be this pane's own: take its short form before anything is replaced.
+    NameBuffer shortName;
     HANDLE file = INVALID_HANDLE_VALUE;
-    if (length != 0 && length < pathBufferLength)
-        file = CreateFileA(shortPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0,
-                           NULL);
+    if (fileName.shortFormInto(shortName))
+        file = shortName.name().openForReading();
     BY_HANDLE_FILE_INFORMATION info;
     if (file != INVALID_HANDLE_VALUE && !GetFileInformationByHandle(file, &info)) {
         CloseHandle(file);
@@ -144,11 +124,11 @@ int Pane::load(HWND owner, const char *fileName)
 
     LoadedFile loaded = {};
     loaded.size = info.nFileSizeLow;
-    loaded.path = static_cast<char *>(malloc(pathBufferLength));
+    loaded.name = shortName.name().ownedCopy();
     loaded.modifiedText = formatFileTime(info.ftLastWriteTime);
     loaded.accessedText = formatFileTime(info.ftLastAccessTime);
     loaded.createdText = formatFileTime(info.ftCreationTime);
-    bool haveMemory = loaded.path && loaded.modifiedText && loaded.accessedText && loaded.createdText;
+    bool haveMemory = loaded.name.kind != NameKind::none && loaded.modifiedText && loaded.accessedText && loaded.createdText;
     if (haveMemory) {
         haveMemory = loaded.takeBlocks();
         // Bytes and marks of the file this pane holds may be what leaves no room for the new
@@ -174,10 +154,8 @@ int Pane::load(HWND owner, const char *fileName)
         return 0;
     }
 
-    memcpy(loaded.path, shortPath, length + 1);
-    if (path != emptyPath)
-        free(const_cast<char *>(path));
-    path = loaded.path;
+    name.release();
+    name = loaded.name;
     replaceText(modifiedText, loaded.modifiedText);
     replaceText(accessedText, loaded.accessedText);
     replaceText(createdText, loaded.createdText);
@@ -186,17 +164,15 @@ int Pane::load(HWND owner, const char *fileName)
     size = loaded.size;
     data = loaded.data;
     marks = loaded.marks;
-    replaceIcon(smallIcon, shellIcon(path, SHGFI_SMALLICON));
-    replaceIcon(largeIcon, shellIcon(path, 0));
+    replaceIcon(smallIcon, name.shellIcon(SHGFI_SMALLICON));
+    replaceIcon(largeIcon, name.shellIcon(0));
     return 1;
 }
 
 void Pane::clear()
 {
     size = 0;
-    if (path != emptyPath)
-        free(const_cast<char *>(path));
-    path = emptyPath;
+    name.release();
     releaseBytes(data);
     releaseBytes(marks);
     data = nullptr;

@@ -28,14 +28,20 @@ void drawReportText(HDC surface, const std::string &text, const Rect &area, UINT
     DrawTextA(surface, text.c_str(), -1, &rect, format);
 }
 
+void drawNameText(HDC surface, const NameText &text, const Rect &area, UINT format)
+{
+    RECT rect = toRECT(area);
+    text.draw(surface, &rect, format);
+}
+
 // Every text is formatted before the paint begins, so running out of memory stops it before
 // anything is drawn or selected.
 void paintReport(HWND dialog)
 {
     const Pane &one = appState.panes[0];
     const Pane &two = appState.panes[1];
-    std::string name1 = reportNameText(0, one.path);
-    std::string name2 = reportNameText(1, two.path);
+    NameText name1 = one.name.between(reportNameLead(0), "");
+    NameText name2 = two.name.between(reportNameLead(1), "");
     std::string details1 = reportDetailsText(one.size, one.createdText, one.modifiedText, one.accessedText);
     std::string details2 = reportDetailsText(two.size, two.createdText, two.modifiedText, two.accessedText);
     std::string count = reportCountText(appState.diffCount);
@@ -51,8 +57,8 @@ void paintReport(HWND dialog)
     HFONT font = createPointFont(surface, "ＭＳ Ｐゴシック", 90, 0, FW_DONTCARE);
     HGDIOBJ previous = SelectObject(surface, font);
     const UINT nameFormat = DT_SINGLELINE | DT_EXPANDTABS | DT_PATH_ELLIPSIS;
-    drawReportText(surface, name1, layout.name1, nameFormat);
-    drawReportText(surface, name2, layout.name2, nameFormat);
+    drawNameText(surface, name1, layout.name1, nameFormat);
+    drawNameText(surface, name2, layout.name2, nameFormat);
     drawReportText(surface, details1, layout.details1, detailsFormat);
     drawReportText(surface, details2, layout.details2, detailsFormat);
     drawReportText(surface, count, layout.count, DT_EXPANDTABS | DT_CENTER);
@@ -117,15 +123,15 @@ void AppState::reloadBoth()
     int loaded[2] = {1, 1};
     for (int which = 0; which < 2; ++which)
         if (panes[which].hasContent())
-            loaded[which] = panes[which].load(mainWindow, panes[which].path);
+            loaded[which] = panes[which].load(mainWindow, panes[which].name);
     for (int which = 0; which < 2; ++which) {
         // A pane that its own load emptied gave up its bytes for want of memory; the load's
         // box has said so, and the file may well still be there.
         if (loaded[which] || !panes[which].hasContent())
             continue;
-        std::string text = reloadFailureText(panes[which].path);
+        NameText text = panes[which].name.between("", reloadFailureTail);
         panes[which].clear();
-        messageBoxOutsideWait(mainWindow, text.c_str(), "更新失敗", MB_OK);
+        text.showBox(mainWindow, "更新失敗", MB_OK);
     }
     panes[0].scroll.reset();
     panes[1].scroll.reset();

@@ -44,9 +44,34 @@ const char *orEmpty(const char *text)
 
 }  // namespace
 
+const char reloadFailureTail[] = " は、\n削除されたか、移動された可能性があります。";
+
+template <typename Char>
+std::basic_string<Char> textAround(const Char *before, const Char *name, const Char *after)
+{
+    static const Char none[] = {0};
+    before = before != nullptr ? before : none;
+    name = name != nullptr ? name : none;
+    after = after != nullptr ? after : none;
+    using Traits = std::char_traits<Char>;
+    std::basic_string<Char> text;
+    // One allocation for the whole text.
+    text.reserve(Traits::length(before) + Traits::length(name) + Traits::length(after));
+    text.append(before).append(name).append(after);
+    return text;
+}
+
+template std::string textAround(const char *, const char *, const char *);
+template std::wstring textAround(const wchar_t *, const wchar_t *, const wchar_t *);
+
+const char *reportNameLead(int which)
+{
+    return which == 0 ? "①ファイル名 : " : "②ファイル名 : ";
+}
+
 std::string reportNameText(int which, const char *path)
 {
-    return formatted(which == 0 ? "①ファイル名 : %s" : "②ファイル名 : %s", orEmpty(path));
+    return textAround(reportNameLead(which), path, "");
 }
 
 std::string reportDetailsText(uint32_t size, const char *created, const char *modified, const char *accessed)
@@ -62,7 +87,7 @@ std::string reportCountText(uint32_t diffCount)
 
 std::string reloadFailureText(const char *path)
 {
-    return formatted("%s は、\n削除されたか、移動された可能性があります。", orEmpty(path));
+    return textAround("", path, reloadFailureTail);
 }
 
 ReportLayout reportLayout(const Rect &client)

@@ -8,6 +8,16 @@
 
 #include "view/rect.h"
 
+// A name between the texts put before and after it, in the name's own width: the program's
+// texts are given widened for a UTF-16 name. Made for char and wchar_t.
+template <typename Char>
+std::basic_string<Char> textAround(const Char *before, const Char *name, const Char *after);
+
+// What the report puts before a pane's name: "①ファイル名 : " for pane 0, "②ファイル名 : " for pane 1.
+const char *reportNameLead(int which);
+// What the reload's failure message puts after the name.
+extern const char reloadFailureTail[];
+
 // "①ファイル名 : path" for pane 0, "②ファイル名 : path" for pane 1.
 std::string reportNameText(int which, const char *path);
 // The four detail lines: size, creation, modification and last access. Sizes of 2 GiB and more

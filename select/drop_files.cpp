@@ -2,7 +2,6 @@
 #include "app/app_state.h"
 
 #include "app/wait_cursor.h"
-#include "content/ansi_path.h"
 #include "content/load_messages.h"
 #include "select/drop_target.h"
 #include "view/drawing.h"
@@ -34,7 +33,7 @@ void AppState::onDropFiles(HDROP drop)
     GetClientRect(mainWindow, &client);
 
     // Only the first file of the drop is taken, in UTF-16 as the shell gives it: the ANSI call
-    // would convert it by best fit. A name as long as the buffer has no ANSI name that fits.
+    // would convert it by best fit. A name as long as the buffer is not opened at all.
     wchar_t wide[ansiPathSize] = L"";
     bool whole = length < ansiPathSize && DragQueryFileW(drop, 0, wide, ansiPathSize) == length;
 
@@ -44,11 +43,11 @@ void AppState::onDropFiles(HDROP drop)
         return;
     WaitCursor wait;
     bool hadContent = panes[which].hasContent();
-    // A name with no exact ANSI form, or one too long for the path buffer, is refused whole: a
-    // best-fit or cut name could be some other file's.
-    char name[ansiPathSize] = "";
-    if (!whole || !ansiPathOf(wide, length, name))
+    // A name too long for the path buffer even in UTF-16 is refused whole: a cut name could be
+    // some other file's.
+    NameBuffer name = whole ? nameOfWide(wide, length) : NameBuffer{NameKind::none, "", L""};
+    if (name.kind == NameKind::none)
         showOpenFailure(mainWindow);
     else
-        showLoaded(which, hadContent, panes[which].load(mainWindow, name));
+        showLoaded(which, hadContent, panes[which].load(mainWindow, name.name()));
 }

@@ -3,6 +3,7 @@
 
 #include <cderr.h>
 #include <commdlg.h>
+#include <wchar.h>
 
 #include "app/wait_cursor.h"
 #include "content/ansi_path.h"
@@ -30,14 +31,15 @@ int Pane::chooseAndLoad(HWND owner)
     DialogAnswer answer = readDialogAnswer(returned, bufferTooSmall, fileName, dialog.nMaxFile);
     if (answer == DialogAnswer::cancelled)
         return 0;
-    // A name too long for the buffer, or one with no exact ANSI form that fits the path buffer,
-    // cannot be opened by this program: refused as such a dropped name is, the pane as it was.
-    char name[ansiPathSize] = "";
-    if (answer == DialogAnswer::nameTooLong || !ansiPathOf(fileName, name)) {
+    // A name too long for the buffer cannot be opened by this program: refused as such a
+    // dropped name is, the pane as it was.
+    NameBuffer chosen = answer == DialogAnswer::nameTooLong ? NameBuffer{NameKind::none, "", L""}
+                                                          : nameOfWide(fileName, wcslen(fileName));
+    if (chosen.kind == NameKind::none) {
         showOpenFailure(owner);
         return 0;
     }
     WaitCursor wait;
-    load(owner, name);
+    load(owner, chosen.name());
     return 1;
 }

@@ -57,15 +57,19 @@ void showItems(AppState &app, const std::vector<std::string> &texts)
 void AppState::rememberPane(int which)
 {
     const Pane &pane = panes[which];
-    if (pane.path[0] == '\0')
+    if (!pane.hasContent())
         return;
-    // The new list and its item texts are made aside; only when every allocation has been had
-    // do they take the place of the old ones, so the list and both submenus always agree.
-    RecentFiles next = recent;
-    next.add(pane.path);
-    std::vector<std::string> texts = itemTexts(next);
-    recent = std::move(next);
-    showItems(*this, texts);
+    // The list, its items and the settings file hold code-page text: a file held by its UTF-16
+    // name is not kept, and the list stays as it was.
+    if (const char *path = pane.name.rememberedPath()) {
+        // The new list and its item texts are made aside; only when every allocation has been
+        // had do they take the place of the old ones, so the list and both submenus always agree.
+        RecentFiles next = recent;
+        next.add(path);
+        std::vector<std::string> texts = itemTexts(next);
+        recent = std::move(next);
+        showItems(*this, texts);
+    }
     panes[0].scroll.reset();
     panes[1].scroll.reset();
 }

@@ -2,7 +2,6 @@
 #include "view/renderer.h"
 
 #include <stdio.h>
-#include <string.h>
 
 #include "content/pane.h"
 
@@ -28,17 +27,19 @@ void Renderer::paintHeader(const Pane &pane, const PaintColours &colours, int fo
     // The title's indent comes from the surface's own font, measured before the header font.
     SIZE initial = extentOfFF(surface);
     RECT text = {paneRect.left + initial.cx / 2, paneRect.top + initial.cy / 2, paneRect.right, paneRect.bottom};
-    // The numeral, a path of up to 259 characters and the end.
-    char title[8 + MAX_PATH];
-    bool named = strlen(pane.path) != 0;
-    snprintf(title, sizeof(title), "%s%s", numeralOf(pane.index), named ? pane.path : "データ未設定");
+    bool named = pane.hasContent();
     HGDIOBJ previous = SelectObject(surface, header);
+    const UINT format = DT_LEFT | DT_TOP | DT_SINGLELINE;
     if (named) {
         DrawIconEx(surface, text.left - 2, text.top + (pane.headerHeight / 2 - 16), pane.smallIcon, 16, 16, 0, NULL,
                    DI_NORMAL);
         text.left += 16 + 3;
+        pane.name.drawTitle(surface, numeralOf(pane.index), &text, format | DT_PATH_ELLIPSIS);
+    } else {
+        char title[32];
+        snprintf(title, sizeof(title), "%sデータ未設定", numeralOf(pane.index));
+        DrawTextA(surface, title, -1, &text, format | DT_END_ELLIPSIS);
     }
-    DrawTextA(surface, title, -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | (named ? DT_PATH_ELLIPSIS : DT_END_ELLIPSIS));
     SelectObject(surface, previous);
 }
 

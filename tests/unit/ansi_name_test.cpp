@@ -145,4 +145,84 @@ TEST(AnsiName, AResultThatDoesNotFitThePathBufferIsRefusedNeverCut)
         EXPECT_EQ(buffer[i], '#') << "byte " << i << " past the buffer was written";
 }
 
+// Three folders of 45 kanji and a file of five: 149 characters, but 289 bytes in code page 932.
+std::wstring deepKanjiPath()
+{
+    std::wstring path = L"C:";
+    const wchar_t kanji[3] = {L'漢', L'字', L'語'};
+    for (wchar_t k : kanji)
+        path += L"\\" + std::wstring(45, k);
+    return path + L"\\" + std::wstring(5, L'表') + L".bi";
+}
+
+TEST(AnsiName, AnExactNameTooLongForTheBufferIsTakenByItsShortFormWhereThatFits)
+{
+    const std::wstring deep = deepKanjiPath();
+    ASSERT_EQ(deep.size(), 149u);
+    ASSERT_EQ(bytesOf(deep.c_str()).size(), 289u);
+    char path[ansiPathSize];
+
+    shortNames.clear();
+    shortNames[deep] = L"C:\\6F22~1\\5B57~1\\8A9E~1\\8868~1.BI";
+    EXPECT_EQ(ansiNameOf(deep.data(), deep.size(), cp932, path), AnsiName::shortForm);
+    EXPECT_STREQ(path, "C:\\6F22~1\\5B57~1\\8A9E~1\\8868~1.BI");
+
+    shortNames.clear();
+    EXPECT_EQ(ansiNameOf(deep.data(), deep.size(), cp932, path), AnsiName::tooLong) << "no short names";
+    EXPECT_STREQ(path, "");
+
+    shortNames[deep] = missing;
+    EXPECT_EQ(ansiNameOf(deep.data(), deep.size(), cp932, path), AnsiName::tooLong) << "not there";
+    EXPECT_STREQ(path, "");
+}
+
+struct ChoiceCase {
+    const char *what;
+    std::wstring name;
+    const wchar_t *shortName;  // the volume's short form, or nullptr for none but the name
+    NameWidth width;
+    const wchar_t *ansi;  // the ANSI name, as characters; nullptr for an empty text
+    std::wstring wide;    // the UTF-16 name; empty for none
+};
+
+TEST(ChosenName, AFileWithNoAnsiNameThatFitsIsOpenedByItsShortFormOrItsOwnUtf16Name)
+{
+    const std::wstring deep = deepKanjiPath();
+    const std::wstring longest = L"D:\\" + std::wstring(252, L'é') + L".bin";  // 259 characters
+    const std::wstring tooLong = longest + L"n";
+    const std::wstring withNul(L"E:\\é.bin\0.bin", 13);
+    const ChoiceCase cases[] = {
+        {"ASCII", L"C:\\data\\a.bin", nullptr, NameWidth::ansi, L"C:\\data\\a.bin", L""},
+        {"an accent, with a short name", L"C:\\café.bin", L"C:\\CAF~1.BIN", NameWidth::ansi, L"C:\\CAF~1.BIN", L""},
+        {"an accent, no short names", L"C:\\cafè.bin", nullptr, NameWidth::wide, nullptr, L"C:\\cafè.bin"},
+        {"a Mac's wave dash, not the fullwidth tilde", L"C:\\x〜y.bin", nullptr, NameWidth::wide, nullptr,
+         L"C:\\x〜y.bin"},
+        {"a Mac's decomposed voiced mark, not the composed letter", L"C:\\テ\u3099ータ.bin", nullptr, NameWidth::wide,
+         nullptr, L"C:\\テ\u3099ータ.bin"},
+        {"an emoji, no short names", L"C:\\emoji😀.bin", nullptr, NameWidth::wide, nullptr, L"C:\\emoji😀.bin"},
+        {"a short form that still holds what the code page lacks", L"C:\\été\\한.bin", L"C:\\T~1\\한.bin",
+         NameWidth::wide, nullptr, L"C:\\T~1\\한.bin"},
+        {"289 bytes, with short names", deep, L"C:\\6F22~2\\5B57~2\\8A9E~2\\8868~2.BI", NameWidth::ansi,
+         L"C:\\6F22~2\\5B57~2\\8A9E~2\\8868~2.BI", L""},
+        {"289 bytes, no short names", deep, nullptr, NameWidth::wide, nullptr, deep},
+        {"a file that is not there", L"C:\\à.bin", missing.c_str(), NameWidth::wide, nullptr, L"C:\\à.bin"},
+        {"259 characters", longest, nullptr, NameWidth::wide, nullptr, longest},
+        {"260 characters", tooLong, nullptr, NameWidth::refused, nullptr, L""},
+        {"a NUL inside, which would end the name at another file's", withNul, nullptr, NameWidth::refused, nullptr,
+         L""},
+    };
+    for (const ChoiceCase &c : cases) {
+        shortNames.clear();
+        if (c.shortName != nullptr)
+            shortNames[c.name] = c.shortName;
+        char ansi[ansiPathSize];
+        wchar_t wide[ansiPathSize];
+        memset(ansi, '#', sizeof(ansi));
+        wmemset(wide, L'#', ansiPathSize);
+        EXPECT_EQ(chooseName(c.name.data(), c.name.size(), cp932, ansi, wide), c.width) << c.what;
+        EXPECT_EQ(std::string(ansi), c.ansi != nullptr ? bytesOf(c.ansi) : std::string()) << c.what;
+        EXPECT_TRUE(std::wstring(wide) == c.wide) << c.what;
+    }
+}
+
 }  // namespace

@@ -442,6 +442,60 @@ void DisplayFixture::pointAtPane(int which)
     SetCursorPos(window.left + (pane.left + pane.right) / 2, window.top + d + (pane.top + pane.bottom) / 2);
 }
 
+namespace {
+
+void drawTitle(HDC surface, const char *title, RECT *rect, UINT format)
+{
+    DrawTextA(surface, title, -1, rect, format);
+}
+
+void drawTitle(HDC surface, const wchar_t *title, RECT *rect, UINT format)
+{
+    DrawTextW(surface, title, -1, rect, format);
+}
+
+template <typename Char>
+void drawHeaderOf(Drawing &band, const Pane &pane, int fitToWidth, int fontSize, const Char *title,
+                  Shortening shortening)
+{
+    HDC probe = CreateCompatibleDC(NULL);
+    SIZE initial;
+    GetTextExtentPoint32A(probe, "FF", 2, &initial);
+    DeleteDC(probe);
+    int dx = initial.cx / 2, dy = initial.cy / 2;
+    RECT text = {dx, dy, band.width, band.height + 200};
+    UINT own = DT_END_ELLIPSIS, other = DT_PATH_ELLIPSIS;
+    if (pane.hasContent()) {
+        DrawIconEx(band.surface, dx - 2, dy + pane.headerHeight / 2 - 16, pane.smallIcon, 16, 16, 0, NULL, DI_NORMAL);
+        text.left += 19;
+        own = DT_PATH_ELLIPSIS;
+        other = DT_END_ELLIPSIS;
+    }
+    UINT ellipsis = shortening == Shortening::asItsKind ? own : shortening == Shortening::none ? 0 : other;
+    const char *face = appState.fontFace == 1 ? "ＭＳ Ｐ明朝" : "ＭＳ Ｐゴシック";
+    HFONT font = createPointFont(band.surface, face, fitToWidth ? 100 : fontSize, 0, 900);
+    HGDIOBJ previous = SelectObject(band.surface, font);
+    SetTextColor(band.surface, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkMode(band.surface, TRANSPARENT);
+    drawTitle(band.surface, title, &text, DT_SINGLELINE | ellipsis);
+    SelectObject(band.surface, previous);
+    deleteDrawingObject(font);
+}
+
+}  // namespace
+
+void drawExpectedHeader(Drawing &band, const Pane &pane, int fitToWidth, int fontSize, const char *title,
+                        Shortening shortening)
+{
+    drawHeaderOf(band, pane, fitToWidth, fontSize, title, shortening);
+}
+
+void drawExpectedHeader(Drawing &band, const Pane &pane, int fitToWidth, int fontSize, const wchar_t *title,
+                        Shortening shortening)
+{
+    drawHeaderOf(band, pane, fitToWidth, fontSize, title, shortening);
+}
+
 void drawExpectedNumeral(HDC surface, int which, RECT below, int textAreaHeight)
 {
     HFONT font = CreateFontA(textAreaHeight / 3, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,

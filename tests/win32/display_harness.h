@@ -128,6 +128,18 @@ struct DisplayFixture : AppFixture {
     void scrollBothDown();
 };
 
+// How the test's header shortens a title too long for its pane: the way the pane's kind asks
+// (a path in its middle, the empty pane's title at its end), not at all (cut at the pane's edge),
+// or the other kind's way.
+enum class Shortening { asItsKind, none, theOtherWay };
+
+// The header band the test expects: the band colour, the icon, and the title in the header font,
+// drawn by DrawTextA, or by DrawTextW for a UTF-16 title.
+void drawExpectedHeader(Drawing &band, const Pane &pane, int fitToWidth, int fontSize, const char *title,
+                        Shortening shortening = Shortening::asItsKind);
+void drawExpectedHeader(Drawing &band, const Pane &pane, int fitToWidth, int fontSize, const wchar_t *title,
+                        Shortening shortening = Shortening::asItsKind);
+
 // Draws pane which's numeral (0 or 1) as the display does, centred in `below` of a text area
 // `textAreaHeight` high, onto a surface that holds the window colour.
 void drawExpectedNumeral(HDC surface, int which, RECT below, int textAreaHeight);

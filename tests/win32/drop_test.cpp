@@ -10,7 +10,7 @@ namespace {
 int paneHolding(const std::string &path)
 {
     for (int which = 0; which < 2; ++which)
-        if (path == appState.panes[which].path)
+        if (path == appState.panes[which].name.path)
             return which;
     return -1;
 }
@@ -102,8 +102,8 @@ TEST_F(DropTest, ATakenFileIsRememberedComparedAndBothPanesRepainted)
     dropAt(3 * clientWidth / 4, middleY(), {b});
     EXPECT_EQ(GetActiveWindow(), appState.mainWindow) << "the drop makes the main window active";
     DestroyWindow(other);
-    EXPECT_STREQ(appState.panes[0].path, a.c_str());
-    EXPECT_STREQ(appState.panes[1].path, b.c_str());
+    EXPECT_STREQ(appState.panes[0].name.path, a.c_str());
+    EXPECT_STREQ(appState.panes[1].name.path, b.c_str());
     ASSERT_EQ(appState.recent.used, 2);
     EXPECT_EQ(appState.recent.entries[0].path, b);
     EXPECT_EQ(firstRow(0), 0) << "both bars reset";
@@ -116,7 +116,7 @@ TEST_F(DropTest, OnlyTheFirstOfSeveralFilesIsTaken)
 {
     std::string x = patternFile("X.BIN", 10, 1), y = patternFile("Y.BIN", 10, 2), z = patternFile("Z.BIN", 10, 3);
     dropAt(3 * clientWidth / 4, middleY(), {x, y, z});
-    EXPECT_STREQ(appState.panes[1].path, x.c_str());
+    EXPECT_STREQ(appState.panes[1].name.path, x.c_str());
     EXPECT_FALSE(appState.panes[0].hasContent());
     EXPECT_EQ(appState.recent.used, 1);
 }
@@ -154,22 +154,22 @@ TEST_F(DropTest, RefusedDropsShowTheLoadsMessageAndChangeNothingElse)
         } else {
             EXPECT_TRUE(watch.takeExactly({})) << c.what;
         }
-        EXPECT_STREQ(appState.panes[1].path, b.c_str()) << c.what;
+        EXPECT_STREQ(appState.panes[1].name.path, b.c_str()) << c.what;
         ASSERT_EQ(appState.recent.used, 2) << c.what;
         EXPECT_EQ(appState.recent.entries[0].path, b) << c.what;
         EXPECT_EQ(firstRow(1), row) << c.what << ": the bars stay";
     }
 }
 
-TEST_F(DropTest, ExplorersWideNamesLoadAndOnesTooLongForTheAnsiBufferAreRefused)
+TEST_F(DropTest, ExplorersWideNamesLoadAndOnesPastTheAnsiBufferLoadByTheirShortForm)
 {
     std::string japanese = folder.file("日本語の名前.BIN", "wide");
-    // 130 kana: far under 260 UTF-16 characters with the folder, but over 260 bytes in code page
-    // 932, which the ANSI calls cannot open.
-    std::wstring longName = wideOf(folder.path) + L"\\" + std::wstring(130, L'\x3042') + L".BIN";
-    HANDLE made = CreateFileW(longName.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
-    ASSERT_NE(made, INVALID_HANDLE_VALUE);
-    CloseHandle(made);
+    // 140 kana in a folder and a file: far under 260 UTF-16 characters with the folder, but over
+    // 260 bytes in code page 932, which the ANSI calls cannot open: its short form fits. Each name
+    // stays below the host's 255 bytes of UTF-8.
+    std::wstring longName = wideOf(folder.path) + L"\\" + std::wstring(80, L'\x3042') + L"\\" +
+                            std::wstring(60, L'\x3044') + L".BIN";
+    writeFile(longName, "past the buffer");
     ASSERT_GT(WideCharToMultiByte(CP_ACP, 0, longName.c_str(), -1, NULL, 0, NULL, NULL), 260);
 
     RECT window;
@@ -177,12 +177,13 @@ TEST_F(DropTest, ExplorersWideNamesLoadAndOnesTooLongForTheAnsiBufferAreRefused)
     SetCursorPos(window.left + clientWidth / 4, window.top + middleY());
     SendMessageA(appState.mainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(makeWideDrop({wideOf(japanese)})), 0);
     EXPECT_TRUE(watch.takeExactly({}));
-    EXPECT_EQ(appState.panes[0].path, shortPathOf(japanese));
+    EXPECT_EQ(appState.panes[0].name.path, shortPathOf(japanese));
     EXPECT_EQ(appState.panes[0].size, 4u);
 
     SendMessageA(appState.mainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(makeWideDrop({longName})), 0);
-    EXPECT_TRUE(watch.takeExactly({{errorCaption, openFailureText, MB_ICONERROR}}));
-    EXPECT_EQ(appState.panes[0].path, shortPathOf(japanese)) << "the pane keeps its file";
+    EXPECT_TRUE(watch.takeExactly({}));
+    EXPECT_EQ(appState.panes[0].name.path, ansiShortPathOf(longName));
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(appState.panes[0].data), appState.panes[0].size), "past the buffer");
     DeleteFileW(longName.c_str());
 }
 

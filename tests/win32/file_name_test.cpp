@@ -1,6 +1,7 @@
 // Files named in UTF-16 with characters that code page 932 lacks, given on the command line,
-// dropped and chosen in the open dialog: the named file loads by its short form, or none does;
-// never the file that a best-fit conversion of its name would reach.
+// dropped and chosen in the open dialog: the named file loads by its short form where that is
+// ANSI text, else by its UTF-16 name; never the file that a best-fit conversion or a
+// normalisation of its name would reach.
 #include "tests/win32/display_harness.h"
 
 #include <dlgs.h>
@@ -8,104 +9,31 @@
 #include "app/command_ids.h"
 #include "content/ansi_path.h"
 #include "settings/settings_file.h"
+#include "tests/win32/wide_names.h"
 
 namespace {
 
-struct NameRow {
-    const char *what;
-    const wchar_t *name;   // under the test's folder
-    const wchar_t *decoy;  // what best fit makes of the name, made beside it; nullptr for none
-    bool needsShortName;   // no exact ANSI name of its own
-};
-
-// Under Wine the ANSI conversions best-fit by Windows' table for code page 932: é to e, the yen
-// sign to the path separator, the cent sign to the fullwidth cent sign; Hangul and emoji to "?".
-const NameRow rows[] = {
-    {"an accented letter", L"café.bin", L"cafe.bin", true},
-    {"the yen sign as Mac and Linux programs write it", L"a¥b.bin", L"a\\b.bin", true},
-    {"the cent sign, which best fit takes to the fullwidth one", L"¢1.bin", L"￠1.bin", true},
-    {"Hangul", L"한국.bin", nullptr, true},
-    {"an emoji, a surrogate pair", L"😀.bin", nullptr, true},
-    {"an accented folder holding a Hangul file", L"été\\한.bin", nullptr, true},
-    {"0x5C as the trail byte of ソ and 表", L"ソ表.bin", nullptr, false},
-    {"NEC row 13, and NEC-selected IBM and IBM rows", L"∵ⅰ￢①.bin", nullptr, false},
-};
-
-// GetShortPathNameW on a volume that keeps no 8.3 names (most non-system NTFS volumes that
-// Windows 10 and 11 format, ReFS): an existing path comes back as it is.
-DWORD WINAPI noShortNames(LPCWSTR path, LPWSTR shortPath, DWORD size)
+// What a way in must have done with the row's name: loaded that very file with no box, by the
+// name the volume gives it.
+void expectTaken(const std::vector<BoxRecord> &boxes, const Pane &pane, const NamedFiles &files, const NameRow &row,
+                 const Volume &volume)
 {
-    if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES)
-        return 0;
-    DWORD length = static_cast<DWORD>(wcslen(path));
-    if (length >= size)
-        return length + 1;
-    wcscpy(shortPath, path);
-    return length;
-}
-
-// The volume with short names or without, while alive; the system's call is back on every way
-// out of a test.
-struct Volume {
-    bool shortNames;
-    explicit Volume(bool keepsShortNames) : shortNames(keepsShortNames)
-    {
-        shortNameSeam.shortPathName = shortNames ? GetShortPathNameW : noShortNames;
-    }
-    ~Volume() { shortNameSeam.shortPathName = GetShortPathNameW; }
-    const char *what() const { return shortNames ? "with short names" : "on a volume without short names"; }
-    // Whether the row's file can be opened by the program at all.
-    bool opens(const NameRow &row) const { return shortNames || !row.needsShortName; }
-};
-
-std::string bytesOf(const Pane &pane)
-{
-    return pane.hasContent() ? std::string(reinterpret_cast<const char *>(pane.data), pane.size) : "<empty>";
-}
-
-// Every row's file and decoy, each with bytes of its own, in a folder of the test's own.
-struct NamedFiles {
-    std::wstring folder;
-    explicit NamedFiles(const std::string &name) : folder(wideOf(TestFolder(name).path))
-    {
-        for (const NameRow &row : rows) {
-            writeFile(path(row), "named: " + std::string(row.what));
-            if (row.decoy != nullptr)
-                writeFile(folder + L"\\" + row.decoy, "decoy of " + std::string(row.what));
-        }
-        writeFile(folder + L"\\KEEP.BIN", "kept");
-    }
-    std::wstring path(const NameRow &row) const { return folder + L"\\" + row.name; }
-    std::string kept() const { return shortPathOf(exactAnsi(folder + L"\\KEEP.BIN")); }
-};
-
-// What a way in must have done with the row's name: loaded that very file with no box, or
-// refused it with the open-failure message and left the pane as it was (holding `before`).
-void expectTaken(const std::vector<BoxRecord> &boxes, const Pane &pane, const NameRow &row, const std::wstring &path,
-                 bool opens, const std::string &before)
-{
-    if (opens) {
-        EXPECT_TRUE(sameBoxes(boxes, {}));
-        EXPECT_EQ(bytesOf(pane), "named: " + std::string(row.what));
-        EXPECT_EQ(std::string(pane.hasContent() ? pane.path : "<empty>"), ansiShortPathOf(path));
-    } else {
-        EXPECT_TRUE(sameBoxes(boxes, {{errorCaption, openFailureText, MB_ICONERROR}}));
-        EXPECT_EQ(bytesOf(pane), before) << "the pane as it was";
-    }
+    EXPECT_TRUE(sameBoxes(boxes, {}));
+    EXPECT_EQ(bytesOf(pane), files.bytes(row));
+    EXPECT_TRUE(holds(pane, heldName(volume, files.path(row), row.ansiName)));
 }
 
 using FileNameStartTest = AppFixture;
 
-TEST_F(FileNameStartTest, TheCommandLineLoadsTheNamedFileOrRefusesItNeverADecoy)
+TEST_F(FileNameStartTest, TheCommandLineLoadsTheNamedFileNeverADecoy)
 {
     NamedFiles files("file names command line");
     for (bool shortNames : {true, false}) {
-        for (const NameRow &row : rows) {
+        for (const NameRow &row : nameRows) {
             Volume volume(shortNames);
             SCOPED_TRACE(std::string(row.what) + ", " + volume.what());
-            // The second path still loads after a first that has no ANSI name.
             ASSERT_EQ(createApp(L"\"" + files.path(row) + L"\" \"" + files.folder + L"\\KEEP.BIN\""), 1);
-            expectTaken(watch.take(), appState.panes[0], row, files.path(row), volume.opens(row), "<empty>");
+            expectTaken(watch.take(), appState.panes[0], files, row, volume);
             EXPECT_EQ(bytesOf(appState.panes[1]), "kept");
             TearDown();
             SetUp();
@@ -116,7 +44,7 @@ TEST_F(FileNameStartTest, TheCommandLineLoadsTheNamedFileOrRefusesItNeverADecoy)
 struct FileNameTest : DisplayFixture {
     NamedFiles files{"file names"};
 
-    // Pane 1 holds KEEP.BIN, which a refusal must leave there.
+    // Pane 1 holds KEEP.BIN, which each way in replaces.
     void keepOne()
     {
         loadPath(0, files.kept());
@@ -124,32 +52,32 @@ struct FileNameTest : DisplayFixture {
     }
 };
 
-TEST_F(FileNameTest, ADropLoadsTheNamedFileOrRefusesItNeverADecoy)
+TEST_F(FileNameTest, ADropLoadsTheNamedFileNeverADecoy)
 {
     for (bool shortNames : {true, false}) {
-        for (const NameRow &row : rows) {
+        for (const NameRow &row : nameRows) {
             keepOne();
             Volume volume(shortNames);
             SCOPED_TRACE(std::string(row.what) + ", " + volume.what());
             pointAtPane(0);
             HDROP drop = makeWideDrop({files.path(row)});
             SendMessageA(appState.mainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
-            expectTaken(watch.take(), appState.panes[0], row, files.path(row), volume.opens(row), "kept");
+            expectTaken(watch.take(), appState.panes[0], files, row, volume);
         }
     }
 }
 
-TEST_F(FileNameTest, TheOpenDialogLoadsTheNamedFileOrRefusesItNeverADecoy)
+TEST_F(FileNameTest, TheOpenDialogLoadsTheNamedFileNeverADecoy)
 {
     for (bool shortNames : {true, false}) {
-        for (const NameRow &row : rows) {
+        for (const NameRow &row : nameRows) {
             keepOne();
             appState.recent.init();
             appState.rememberPane(0);
             Volume volume(shortNames);
             SCOPED_TRACE(std::string(row.what) + ", " + volume.what());
             std::wstring name = files.path(row);
-            // The dialog is given the name; the load's own box is closed by OK.
+            // The dialog is given the name; any other box is closed by OK.
             watch.closeBy = CloseBy::byHook;
             watch.onOpen = [&name](HWND box) {
                 if (GetDlgItem(box, cmb13) == NULL) {
@@ -165,11 +93,12 @@ TEST_F(FileNameTest, TheOpenDialogLoadsTheNamedFileOrRefusesItNeverADecoy)
             std::vector<BoxRecord> boxes = watch.take();
             ASSERT_FALSE(boxes.empty());
             EXPECT_EQ(boxes[0].caption, "比較するファイルを選択してください") << "the dialog first";
-            expectTaken({boxes.begin() + 1, boxes.end()}, appState.panes[0], row, name, volume.opens(row), "kept");
-            // A refusal remembers nothing: the recent list still holds KEEP.BIN alone.
+            expectTaken({boxes.begin() + 1, boxes.end()}, appState.panes[0], files, row, volume);
+            // Only an ANSI name goes into the recent list; a UTF-16 one leaves it as it was.
+            HeldName held = heldName(volume, name, row.ansiName);
             std::vector<std::string> remembered = {files.kept()};
-            if (volume.opens(row))
-                remembered.insert(remembered.begin(), ansiShortPathOf(name));
+            if (held.kind == NameKind::ansi)
+                remembered.insert(remembered.begin(), held.ansi);
             EXPECT_EQ(recentNow(), remembered);
         }
     }

@@ -72,7 +72,7 @@ TEST_F(LoadTest, StoresShortPathBytesZeroMarksLocalTimesAndIcons)
     EXPECT_TRUE(watch.takeExactly({}));
     std::string expectedShort = shortPathOf(full);
     EXPECT_NE(expectedShort, full);
-    EXPECT_STREQ(pane().path, expectedShort.c_str());
+    EXPECT_STREQ(pane().name.path, expectedShort.c_str());
     ASSERT_EQ(pane().size, 7u);
     EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), 7), std::string("\x00\x7f\x80\xff" "abc", 7));
     expectAllMarks(pane(), 0);
@@ -106,16 +106,16 @@ TEST_F(LoadTest, LoadingTheSamePathAgainReadsItAfresh)
     TestFolder folder("load again");
     std::string full = folder.file("data.bin", "first");
     ASSERT_EQ(pane().load(appState.mainWindow, full.c_str()), 1);
-    const char *firstPath = pane().path;
+    const char *firstPath = pane().name.path;
     HICON firstSmall = pane().smallIcon, firstLarge = pane().largeIcon;
     folder.file("data.bin", "second read");
     FILETIME written = utcFileTime(2010, 3, 4, 5, 6, 7);
     setFileTimes(full, &written, NULL);
     // The pane's own path, as a reload passes it.
-    ASSERT_EQ(pane().load(appState.mainWindow, pane().path), 1);
+    ASSERT_EQ(pane().load(appState.mainWindow, pane().name.path), 1);
     EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), pane().size), "second read");
-    EXPECT_STREQ(pane().path, shortPathOf(full).c_str());
-    EXPECT_NE(pane().path, firstPath);
+    EXPECT_STREQ(pane().name.path, shortPathOf(full).c_str());
+    EXPECT_NE(pane().name.path, firstPath);
     EXPECT_STREQ(pane().modifiedText, "2010年3月4日 14:6:7");
     expectAllMarks(pane(), 0);
     // The icons of the first read were released and replaced.
@@ -159,7 +159,7 @@ TEST_F(LoadTest, RefusalsShowTheirMessageAndLeaveThePaneAsItWas)
         EXPECT_EQ(pane().load(appState.mainWindow, name.c_str()), 0);
         EXPECT_TRUE(watch.takeExactly({{errorCaption, refusal.text, refusal.style}}));
         EXPECT_EQ(memcmp(&before, &pane(), sizeof(Pane)), 0) << "the pane changed";
-        EXPECT_STREQ(pane().path, shortPathOf(good).c_str());
+        EXPECT_STREQ(pane().name.path, shortPathOf(good).c_str());
         EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), pane().size), "keep me");
     }
 }
@@ -187,15 +187,15 @@ TEST_F(LoadTest, ClearEmptiesThePaneAndALaterLoadWorksLikeTheFirst)
     HICON icon = pane().smallIcon;
     pane().clear();
     EXPECT_EQ(pane().size, 0u);
-    EXPECT_EQ(pane().path, emptyPath);
-    EXPECT_EQ(strlen(pane().path), 0u);
+    EXPECT_EQ(pane().name.path, emptyPath);
+    EXPECT_EQ(strlen(pane().name.path), 0u);
     EXPECT_EQ(pane().data, nullptr);
     EXPECT_EQ(pane().marks, nullptr);
     EXPECT_EQ(pane().index, 0);
     EXPECT_EQ(pane().smallIcon, icon);  // kept, shown nowhere while empty
     ASSERT_EQ(pane().load(appState.mainWindow, full.c_str()), 1);
     EXPECT_EQ(pane().size, 5u);
-    EXPECT_STREQ(pane().path, shortPathOf(full).c_str());
+    EXPECT_STREQ(pane().name.path, shortPathOf(full).c_str());
 }
 
 TEST(FormatFileTime, ConvertsToLocalTimeWithoutLeadingZeros)
@@ -247,7 +247,7 @@ TEST_F(LoadTest, WithoutMemoryForTheBytesAPaneWithoutBytesStaysAndOneWithBytesIs
         EXPECT_EQ(loadWithBudget(pane(), 4096, large), 0);
         EXPECT_TRUE(watch.takeExactly({{errorCaption, outOfMemoryText, MB_ICONERROR}}));
         if (c.emptied) {
-            EXPECT_EQ(pane().path, emptyPath);
+            EXPECT_EQ(pane().name.path, emptyPath);
             EXPECT_EQ(pane().size, 0u);
             EXPECT_EQ(pane().data, nullptr);
             EXPECT_EQ(pane().marks, nullptr);
@@ -275,7 +275,7 @@ TEST_F(LoadTest, ALoadNeedsRoomForOneCopyOfTheFileOnly)
     EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), size), std::string(size, 'b'));
     EXPECT_EQ(pane().marks[0], 0);
     EXPECT_EQ(pane().marks[size - 1], 0);
-    EXPECT_STREQ(pane().path, shortPathOf(path).c_str());
+    EXPECT_STREQ(pane().name.path, shortPathOf(path).c_str());
     EXPECT_EQ(byteBlockSeam.inUse, others + 2 * size);
 }
 
@@ -286,7 +286,7 @@ TEST_F(LoadTest, OneByteBelowFourGibibytesPassesTheSizeTest)
     std::string path = sparseFile(folder, "almost.bin", (uint64_t(1) << 32) - 1, "");
     EXPECT_EQ(loadWithBudget(pane(), 0, path), 0);
     EXPECT_TRUE(watch.takeExactly({{errorCaption, outOfMemoryText, MB_ICONERROR}}));
-    EXPECT_EQ(pane().path, emptyPath);
+    EXPECT_EQ(pane().name.path, emptyPath);
     DeleteFileA(path.c_str());
 }
 
@@ -422,7 +422,7 @@ TEST_F(LoadTest, AFileThatAnotherHandleHoldsOpenForWritingStillLoads)
             EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), pane().size), "line 1\nline 2\n");
         } else {
             EXPECT_TRUE(watch.takeExactly({{errorCaption, openFailureText, MB_ICONERROR}}));
-            EXPECT_EQ(pane().path, emptyPath);
+            EXPECT_EQ(pane().name.path, emptyPath);
         }
         writeFile(path, "line 1\n");
     }

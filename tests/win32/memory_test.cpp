@@ -74,7 +74,7 @@ TEST_F(MemoryTest, WhenTheRecentListCannotTakeAPathItAndItsMenusStayAsTheyWere)
             }
             bool failed = allocationsSinceArmed() > skip;
             stopFailingAllocations();
-            EXPECT_STREQ(appState.panes[1].path, a.c_str());
+            EXPECT_STREQ(appState.panes[1].name.path, a.c_str());
             EXPECT_EQ(appState.diffCount, 0u) << "A compared with itself";
             Capture shot = captureClient(appState.mainWindow);
             EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "repainted";
@@ -190,7 +190,7 @@ TEST_F(MemoryTest, AReloadMessageThatCannotBeFormattedLeavesThePaneAndSaysSo)
     stopFailingAllocations();
     EXPECT_TRUE(watch.takeExactly({{errorCaption, openFailureText, MB_ICONERROR}, {errorCaption, reloadShortage, MB_ICONERROR}}));
     EXPECT_EQ(std::string(reinterpret_cast<char *>(appState.panes[0].data), appState.panes[0].size), "changed");
-    EXPECT_STREQ(appState.panes[1].path, b.c_str()) << "pane 2 kept what it held";
+    EXPECT_STREQ(appState.panes[1].name.path, b.c_str()) << "pane 2 kept what it held";
     for (int i = 0; i < 7; ++i)
         EXPECT_NE(appState.panes[0].marks[i], 0) << "compared again";
     Capture shot = captureClient(appState.mainWindow);

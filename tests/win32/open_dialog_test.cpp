@@ -72,8 +72,8 @@ TEST_F(OpenDialogTest, EachSubmenuOpensAnEmptyUnfilteredDialogAndLoadsTheChosenF
         EXPECT_EQ(s.filters, 0) << "no file types are offered";
         EXPECT_FALSE(s.readOnlyShown);
     }
-    EXPECT_STREQ(appState.panes[0].path, a.c_str()) << "the pane keeps the short form";
-    EXPECT_STREQ(appState.panes[1].path, b.c_str());
+    EXPECT_STREQ(appState.panes[0].name.path, a.c_str()) << "the pane keeps the short form";
+    EXPECT_STREQ(appState.panes[1].name.path, b.c_str());
     ASSERT_EQ(appState.recent.used, 2);
     EXPECT_EQ(appState.recent.entries[0].path, b);
     EXPECT_EQ(appState.recent.entries[1].path, a);
@@ -96,7 +96,7 @@ TEST_F(OpenDialogTest, CancellingChangesNothing)
     sendCommand(IDM_OPEN_PANE2);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(watch.take().size(), 1u) << "the dialog alone";
-    EXPECT_STREQ(appState.panes[1].path, b.c_str());
+    EXPECT_STREQ(appState.panes[1].name.path, b.c_str());
     ASSERT_EQ(appState.recent.used, 1) << "nothing remembered";
     EXPECT_GT(firstRow(1), 0) << "the bars stay";
     EXPECT_EQ(appState.diffCount, count) << "no comparison";
@@ -148,7 +148,7 @@ TEST_F(OpenDialogTest, ARefusedLoadStillRemembersTheOldPathComparesAndResetsTheB
     std::vector<BoxRecord> boxes = watch.take();
     ASSERT_EQ(boxes.size(), 3u) << "two dialogs and the load's refusal";
     EXPECT_TRUE(sameBoxes({boxes[2]}, {{errorCaption, tooLargeText, MB_OK}}));
-    EXPECT_STREQ(appState.panes[1].path, b.c_str()) << "pane 2 unchanged";
+    EXPECT_STREQ(appState.panes[1].name.path, b.c_str()) << "pane 2 unchanged";
     ASSERT_EQ(appState.recent.used, 3);
     EXPECT_EQ(appState.recent.entries[0].path, b) << "its path is at the head again";
     EXPECT_EQ(firstRow(0), 0);
@@ -158,14 +158,15 @@ TEST_F(OpenDialogTest, ARefusedLoadStillRemembersTheOldPathComparesAndResetsTheB
     EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "repainted";
 }
 
-TEST_F(OpenDialogTest, ANameTooLongForTheBufferGetsTheOpenFailureMessageAndChangesNothing)
+TEST_F(OpenDialogTest, ANamePastTheAnsiBufferLoadsByItsShortForm)
 {
     std::string a = patternFile("A.BIN", 20000, 1), b = patternFile("B.BIN", 20000, 2);
     loadScrolled(a, b);
     ASSERT_GT(firstRow(1), 0);
     uint32_t count = appState.diffCount = 12345;
 
-    // 170 UTF-16 characters, well inside the dialog's limits, but 311 bytes in code page 932.
+    // 170 UTF-16 characters, well inside the dialog's limits, but 311 bytes in code page 932:
+    // taken by its short form, which fits.
     // (Wine cannot be given a name of 260 characters or more: its dialog overruns a buffer of
     // that size and crashes.) Each name stays below the host's 255 bytes of UTF-8.
     std::wstring folderName(folder.path.begin(), folder.path.end());
@@ -173,13 +174,11 @@ TEST_F(OpenDialogTest, ANameTooLongForTheBufferGetsTheOpenFailureMessageAndChang
     CreateDirectoryW(kanaFolder.c_str(), NULL);
     std::wstring fileName = std::wstring(60, L'\x3044') + L".BIN";
     std::wstring longName = kanaFolder + L"\\" + fileName;
-    HANDLE made = CreateFileW(longName.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
-    ASSERT_NE(made, INVALID_HANDLE_VALUE);
-    CloseHandle(made);
+    writeFile(longName, "past the buffer");
     ASSERT_GT(WideCharToMultiByte(CP_ACP, 0, longName.c_str(), -1, NULL, 0, NULL, NULL), 260);
 
-    // The dialog is taken into the folder, then given the file's name; the load's box is
-    // closed by OK.
+    // The dialog is taken into the folder, then given the file's name; any other box is closed
+    // by OK.
     watch.closeBy = CloseBy::byHook;
     watch.onOpen = [&](HWND box) {
         if (GetDlgItem(box, cmb13) == NULL) {
@@ -195,15 +194,16 @@ TEST_F(OpenDialogTest, ANameTooLongForTheBufferGetsTheOpenFailureMessageAndChang
     };
     sendCommand(IDM_OPEN_PANE2);
     std::vector<BoxRecord> boxes = watch.take();
-    ASSERT_EQ(boxes.size(), 2u) << "the dialog, then one message";
-    EXPECT_TRUE(sameBoxes({boxes[1]}, {{errorCaption, openFailureText, MB_ICONERROR}}));
-    EXPECT_TRUE(boxes[1].ownerVisible) << "owned by the main window";
-    EXPECT_STREQ(appState.panes[1].path, b.c_str()) << "pane 2 keeps its file";
-    EXPECT_STREQ(appState.panes[0].path, a.c_str());
-    ASSERT_EQ(appState.recent.used, 1) << "nothing remembered";
-    EXPECT_EQ(appState.recent.entries[0].path, a);
-    EXPECT_GT(firstRow(1), 0) << "the bars stay";
-    EXPECT_EQ(appState.diffCount, count) << "no comparison";
+    ASSERT_EQ(boxes.size(), 1u) << "the dialog alone";
+    std::string shortName = ansiShortPathOf(longName);
+    EXPECT_STREQ(appState.panes[1].name.path, shortName.c_str());
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(appState.panes[1].data), appState.panes[1].size),
+              "past the buffer");
+    EXPECT_STREQ(appState.panes[0].name.path, a.c_str());
+    ASSERT_EQ(appState.recent.used, 2) << "remembered by its short form";
+    EXPECT_EQ(appState.recent.entries[0].path, shortName);
+    EXPECT_EQ(firstRow(1), 0) << "the bars reset";
+    EXPECT_NE(appState.diffCount, count) << "compared";
     DeleteFileW(longName.c_str());
     RemoveDirectoryW(kanaFolder.c_str());
 }

@@ -33,39 +33,6 @@ TEST_F(PaintTest, TheRuleClosesAPaneOnlyWhenItHoldsBytes)
     EXPECT_EQ(shot.count(bottom2, magenta), 0) << "an empty pane has no rule";
 }
 
-// How the test's header shortens a title too long for its pane: the way the pane's kind asks
-// (a path in its middle, the empty pane's title at its end), not at all (cut at the pane's edge),
-// or the other kind's way.
-enum class Shortening { asItsKind, none, theOtherWay };
-
-// The header band the test expects: the band colour, the icon, and the title in the header font.
-void drawExpectedHeader(Drawing &band, const Pane &pane, int fitToWidth, int fontSize, const char *title,
-                        Shortening shortening = Shortening::asItsKind)
-{
-    HDC probe = CreateCompatibleDC(NULL);
-    SIZE initial;
-    GetTextExtentPoint32A(probe, "FF", 2, &initial);
-    DeleteDC(probe);
-    int dx = initial.cx / 2, dy = initial.cy / 2;
-    RECT text = {dx, dy, band.width, band.height + 200};
-    UINT own = DT_END_ELLIPSIS, other = DT_PATH_ELLIPSIS;
-    if (pane.hasContent()) {
-        DrawIconEx(band.surface, dx - 2, dy + pane.headerHeight / 2 - 16, pane.smallIcon, 16, 16, 0, NULL, DI_NORMAL);
-        text.left += 19;
-        own = DT_PATH_ELLIPSIS;
-        other = DT_END_ELLIPSIS;
-    }
-    UINT ellipsis = shortening == Shortening::asItsKind ? own : shortening == Shortening::none ? 0 : other;
-    const char *face = appState.fontFace == 1 ? "ＭＳ Ｐ明朝" : "ＭＳ Ｐゴシック";
-    HFONT font = createPointFont(band.surface, face, fitToWidth ? 100 : fontSize, 0, 900);
-    HGDIOBJ previous = SelectObject(band.surface, font);
-    SetTextColor(band.surface, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkMode(band.surface, TRANSPARENT);
-    DrawTextA(band.surface, title, -1, &text, DT_SINGLELINE | ellipsis);
-    SelectObject(band.surface, previous);
-    deleteDrawingObject(font);
-}
-
 TEST_F(PaintTest, HeadersShowIconAndShortPathOrThatThePaneIsEmpty)
 {
     std::string path = folder.file("a-rather-long-file-name-for-the-header.bin", "abc");
@@ -146,7 +113,7 @@ TEST_F(PaintTest, TheHeadersFollowTheirFilesColoursAndFontFromPaintToPaint)
                 const Pane &pane = appState.panes[which];
                 RECT r = paneRect(which);
                 std::string title = std::string(which == 0 ? "①" : "②") +
-                                    (strlen(pane.path) != 0 ? std::string(pane.path) : std::string("データ未設定"));
+                                    (strlen(pane.name.path) != 0 ? std::string(pane.name.path) : std::string("データ未設定"));
                 Drawing band(r.right - r.left, pane.headerHeight, GetSysColor(COLOR_BTNFACE));
                 drawExpectedHeader(band, pane, 1, 90, title.c_str());
                 EXPECT_EQ(mismatches(shot, r.left, r.top, band), 0) << "pane " << which + 1;

@@ -138,8 +138,8 @@ TEST_F(RecentTest, ARecentItemReloadsItsFileIntoItsMenusPane)
     // Entry 3 (a) of the second submenu: pane 2 gets it, it moves to the head.
     smear(magenta);
     sendCommand(IDM_RECENT2_FIRST + 2);
-    EXPECT_STREQ(appState.panes[1].path, a.c_str());
-    EXPECT_STREQ(appState.panes[0].path, c.c_str());
+    EXPECT_STREQ(appState.panes[1].name.path, a.c_str());
+    EXPECT_STREQ(appState.panes[0].name.path, c.c_str());
     expectRecentMenus({a, c, b});
     EXPECT_EQ(firstRow(0), 0);
     EXPECT_GT(appState.diffCount, 0u) << "compared again";
@@ -148,7 +148,7 @@ TEST_F(RecentTest, ARecentItemReloadsItsFileIntoItsMenusPane)
 
     // Entry 3 (b) of the first submenu: pane 1.
     sendCommand(IDM_RECENT1_FIRST + 2);
-    EXPECT_STREQ(appState.panes[0].path, b.c_str());
+    EXPECT_STREQ(appState.panes[0].name.path, b.c_str());
     expectRecentMenus({b, a, c});
     EXPECT_TRUE(watch.takeExactly({}));
 }
@@ -170,8 +170,8 @@ TEST_F(RecentTest, AFailedReopenOrAnUnusedIdentifierChangesNothing)
     for (int id : {IDM_RECENT1_FIRST + 2, IDM_RECENT2_FIRST + 2, IDM_RECENT2_FIRST + 4, 32795, 40000})
         sendCommand(id);
     EXPECT_TRUE(watch.takeExactly({}));
-    EXPECT_STREQ(appState.panes[0].path, a.c_str()) << "the pane keeps its file";
-    EXPECT_STREQ(appState.panes[1].path, b.c_str());
+    EXPECT_STREQ(appState.panes[0].name.path, a.c_str()) << "the pane keeps its file";
+    EXPECT_STREQ(appState.panes[1].name.path, b.c_str());
     EXPECT_EQ(firstRow(0), row);
     EXPECT_EQ(appState.diffCount, count);
     expectRecentMenus({b, a});

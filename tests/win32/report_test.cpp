@@ -25,7 +25,7 @@ std::string detailsOf(const Pane &pane, const std::string &size)
 ReportTexts expectedTexts(const std::string &size1, const std::string &size2, const std::string &count)
 {
     const Pane &one = appState.panes[0], &two = appState.panes[1];
-    return {std::string("①ファイル名 : ") + one.path, std::string("②ファイル名 : ") + two.path, detailsOf(one, size1),
+    return {std::string("①ファイル名 : ") + one.name.path, std::string("②ファイル名 : ") + two.name.path, detailsOf(one, size1),
             detailsOf(two, size2), "データの先頭からの比較で、" + count + " 箇所の違いがありました。"};
 }
 

@@ -13,8 +13,8 @@ void expectEmptyPane(const Pane &pane, int index)
 {
     EXPECT_EQ(pane.index, index);
     EXPECT_EQ(pane.size, 0u);
-    EXPECT_EQ(pane.path, emptyPath);
-    EXPECT_EQ(strlen(pane.path), 0u);
+    EXPECT_EQ(pane.name.path, emptyPath);
+    EXPECT_EQ(strlen(pane.name.path), 0u);
     EXPECT_FALSE(pane.hasContent());
     EXPECT_EQ(pane.data, nullptr);
     EXPECT_EQ(pane.marks, nullptr);
@@ -112,11 +112,11 @@ TEST_F(StartupTest, CommandLinePathsGoToPaneOneAndPaneTwo)
         SCOPED_TRACE(c.line);
         ASSERT_EQ(createApp(c.line), 1);
         EXPECT_TRUE(watch.takeExactly({}));
-        EXPECT_STREQ(appState.panes[0].path, shortPathOf(c.first).c_str());
+        EXPECT_STREQ(appState.panes[0].name.path, shortPathOf(c.first).c_str());
         if (c.second.empty())
-            EXPECT_EQ(appState.panes[1].path, emptyPath);
+            EXPECT_EQ(appState.panes[1].name.path, emptyPath);
         else
-            EXPECT_STREQ(appState.panes[1].path, shortPathOf(c.second).c_str());
+            EXPECT_STREQ(appState.panes[1].name.path, shortPathOf(c.second).c_str());
         TearDown();
         SetUp();
     }
@@ -143,8 +143,8 @@ TEST_F(StartupTest, AMissingFirstFileIsReportedBeforeTheWindowAndTheSecondStillL
     std::vector<BoxRecord> boxes = watch.take();
     ASSERT_TRUE(sameBoxes(boxes, {{errorCaption, openFailureText, MB_ICONERROR}}));
     EXPECT_FALSE(boxes[0].ownerVisible);
-    EXPECT_EQ(appState.panes[0].path, emptyPath);
-    EXPECT_STREQ(appState.panes[1].path, shortPathOf(b).c_str());
+    EXPECT_EQ(appState.panes[0].name.path, emptyPath);
+    EXPECT_STREQ(appState.panes[1].name.path, shortPathOf(b).c_str());
 }
 
 TEST_F(StartupTest, EmptyOrOverlongPathsAreRefusedLikeUnopenableFiles)
