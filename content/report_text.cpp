@@ -69,11 +69,6 @@ const char *reportNameLead(int which)
     return which == 0 ? "①ファイル名 : " : "②ファイル名 : ";
 }
 
-std::string reportNameText(int which, const char *path)
-{
-    return textAround(reportNameLead(which), path, "");
-}
-
 std::string reportDetailsText(uint32_t size, const char *created, const char *modified, const char *accessed)
 {
     return formatted("サイズ : \t\t%u byte\n作成日時 :\t\t%s\n更新日時 :\t\t%s\n最終アクセス日 :\t%s",
@@ -83,11 +78,6 @@ std::string reportDetailsText(uint32_t size, const char *created, const char *mo
 std::string reportCountText(uint32_t diffCount)
 {
     return formatted("データの先頭からの比較で、%u 箇所の違いがありました。", static_cast<unsigned>(diffCount));
-}
-
-std::string reloadFailureText(const char *path)
-{
-    return textAround("", path, reloadFailureTail);
 }
 
 ReportLayout reportLayout(const Rect &client)

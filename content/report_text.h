@@ -15,17 +15,13 @@ std::basic_string<Char> textAround(const Char *before, const Char *name, const C
 
 // What the report puts before a pane's name: "①ファイル名 : " for pane 0, "②ファイル名 : " for pane 1.
 const char *reportNameLead(int which);
-// What the reload's failure message puts after the name.
+// What the message after a pane's file could not be read again puts after the name.
 extern const char reloadFailureTail[];
 
-// "①ファイル名 : path" for pane 0, "②ファイル名 : path" for pane 1.
-std::string reportNameText(int which, const char *path);
 // The four detail lines: size, creation, modification and last access. Sizes of 2 GiB and more
 // stay positive.
 std::string reportDetailsText(uint32_t size, const char *created, const char *modified, const char *accessed);
 std::string reportCountText(uint32_t diffCount);
-// The message after a pane's file could not be read again.
-std::string reloadFailureText(const char *path);
 
 // Where the report dialog draws, from its client rectangle: rows of a twelfth of the height,
 // columns of a tenth of the width.

@@ -9,10 +9,13 @@ namespace {
 
 TEST(ReportText, NamesCarryTheirPaneNumberAndTheWholePath)
 {
-    EXPECT_EQ(reportNameText(0, "C:\\DATA\\A.BIN"), "①ファイル名 : C:\\DATA\\A.BIN");
-    EXPECT_EQ(reportNameText(1, "C:\\表\\ソ.BIN"), "②ファイル名 : C:\\表\\ソ.BIN");
+    EXPECT_EQ(textAround(reportNameLead(0), "C:\\DATA\\A.BIN", ""), "①ファイル名 : C:\\DATA\\A.BIN");
+    EXPECT_EQ(textAround(reportNameLead(1), "C:\\表\\ソ.BIN", ""), "②ファイル名 : C:\\表\\ソ.BIN");
     std::string longPath = "C:\\" + std::string(2000, 'x');
-    EXPECT_EQ(reportNameText(1, longPath.c_str()), "②ファイル名 : " + longPath);
+    EXPECT_EQ(textAround(reportNameLead(1), longPath.c_str(), ""), "②ファイル名 : " + longPath);
+    // A UTF-16 name between texts the caller has widened: nothing dropped, nothing converted.
+    EXPECT_EQ(textAround(L"\u2460 : ", L"C:\\caf\u00e9\\\U0001F600.bin", L"!"),
+              std::wstring(L"\u2460 : C:\\caf\u00e9\\\U0001F600.bin!"));
 }
 
 TEST(ReportText, DetailsListSizeAndTimesWithUnsignedSizes)
@@ -39,9 +42,9 @@ TEST(ReportText, CountIsUnsigned)
 
 TEST(ReportText, ReloadFailureNamesThePathWhateverItsLength)
 {
-    EXPECT_EQ(reloadFailureText("C:\\DATA\\B.BIN"), "C:\\DATA\\B.BIN は、\n削除されたか、移動された可能性があります。");
+    EXPECT_EQ(textAround("", "C:\\DATA\\B.BIN", reloadFailureTail), "C:\\DATA\\B.BIN は、\n削除されたか、移動された可能性があります。");
     std::string longPath(5000, 'y');
-    EXPECT_EQ(reloadFailureText(longPath.c_str()), longPath + " は、\n削除されたか、移動された可能性があります。");
+    EXPECT_EQ(textAround("", longPath.c_str(), reloadFailureTail), longPath + " は、\n削除されたか、移動された可能性があります。");
 }
 
 TEST(ReportLayout, RowsAndColumnsComeFromTheClientSize)
