@@ -35,10 +35,8 @@ void AppState::jumpToDifference(bool forward)
     SCROLLINFO leader = readScrollInfo(panes[lead].scroll.hwnd, SIF_RANGE | SIF_POS);
     bool held = currentRow.held != 0 && currentRow.pane == lead && currentRow.nPos == leader.nPos;
     RowStart start = {held, currentRow.row, static_cast<uint32_t>(firstRowOf(leader.nPos, leader.nMin))};
-    // Both panes carry the same marks below the shorter length, and none beyond it.
+    // Both panes carry the same marks below the shorter length (none while a pane is empty).
     uint32_t compared = panes[0].size < panes[1].size ? panes[0].size : panes[1].size;
-    if (!panes[0].hasContent() || !panes[1].hasContent())
-        compared = 0;
     DiffRow found = forward ? nextDifferenceRow(panes[0].marks, compared, bytesPerRow, start)
                             : previousDifferenceRow(panes[0].marks, compared, bytesPerRow, start);
     if (!found.found) {
