@@ -7,7 +7,7 @@
 
 #include "content/pane.h"
 #include "settings/recent_files.h"
-#include "view/jump.h"
+#include "view/jump_state.h"
 #include "view/renderer.h"
 
 struct AppState {

@@ -5,7 +5,7 @@
 #include <stdio.h>
 
 #include "app/command_ids.h"
-#include "view/jump.h"
+#include "view/jump_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-// The row the difference commands went to last, and the beep that says there is none further.
-#ifndef PELMORA_VIEW_JUMP_H
-#define PELMORA_VIEW_JUMP_H
+// What the difference jump keeps from one press to the next, and the beep that says there is none.
+#ifndef PELMORA_VIEW_JUMP_STATE_H
+#define PELMORA_VIEW_JUMP_STATE_H
 
 #include <windows.h>
 #include <stdint.h>
