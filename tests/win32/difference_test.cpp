@@ -157,6 +157,16 @@ const std::vector<PairCase> &pairCases()
          {next(10, 10, 161), next(lastTop, lastTop, 29999), next(lastTop, lastTop, 29999, 1), previous(10, 10, 161),
           previous(10, 10, 161, 1)}},
         {"no difference", 5000, 5000, {}, 0, {next(0, 0, -1, 1), previous(0, 0, -1, 1)}},
+        {"tens of MiB, linked: two in one row, one far on, one on the shorter file's last byte",
+         30u << 20, (40u << 20) + 7, {0x123456, 0x12345A, 0x1000003, (30u << 20) - 1}, 0,
+         {next(74565, 74565, 0x123456), next(1048576, 1048576, 0x1000003), next(1966079, 1966079, (30 << 20) - 1),
+          next(1966079, 1966079, (30 << 20) - 1, 1), previous(1048576, 1048576, 0x1000003),
+          previous(74565, 74565, 0x123456), previous(74565, 74565, 0x123456, 1)}},
+        {"tens of MiB, unlinked: both panes follow, the shorter one held at its end",
+         30u << 20, (40u << 20) + 7, {0x123456, 0x12345A, 0x1000003, (30u << 20) - 1}, 1,
+         {next(74565, 74565, 0x123456), next(1048576, 1048576, 0x1000003), next(lastTop, 1966079, (30 << 20) - 1),
+          next(lastTop, 1966079, (30 << 20) - 1, 1), previous(1048576, 1048576, 0x1000003),
+          previous(74565, 74565, 0x123456), previous(74565, 74565, 0x123456, 1)}},
     };
     return cases;
 }
