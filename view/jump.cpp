@@ -17,14 +17,23 @@ int leadingPane(const AppState &app)
     return app.panes[0].size > app.panes[1].size ? 0 : 1;
 }
 
+// Writes a bar's position without a redraw: the repaint of both panes with their bars that
+// follows draws it once, where a redraw here would draw it twice.
+void writePosition(PaneScrollBar &bar, int position)
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_POS;
+    info.nPos = position;
+    SetScrollInfo(bar.hwnd, SB_CTL, &info, FALSE);
+    bar.drawnAsHeld = 0;
+}
+
 // Puts the row first in a bar's pane, as far as the bar's own range lets it.
 void showRow(PaneScrollBar &bar, uint32_t row)
 {
-    SCROLLINFO info = readScrollInfo(bar.hwnd, SIF_RANGE);
-    int64_t position = static_cast<int64_t>(row) + info.nMin;
-    info.fMask = SIF_POS;
-    info.nPos = position > INT_MAX ? INT_MAX : static_cast<int>(position);
-    bar.setShown(info);
+    int64_t position = static_cast<int64_t>(row) + readScrollInfo(bar.hwnd, SIF_RANGE).nMin;
+    writePosition(bar, position > INT_MAX ? INT_MAX : static_cast<int>(position));
 }
 
 }  // namespace
@@ -44,8 +53,9 @@ void AppState::jumpToDifference(bool forward)
         return;
     }
     if (scrollUnlinked == 0) {
+        // The other bar carries the leader's range while linked: it takes the leader's position.
         showRow(panes[lead].scroll, found.row);
-        copyLeadingScroll(SIF_POS);
+        writePosition(panes[1 - lead].scroll, readScrollInfo(panes[lead].scroll.hwnd, SIF_POS).nPos);
     } else {
         showRow(panes[0].scroll, found.row);
         showRow(panes[1].scroll, found.row);

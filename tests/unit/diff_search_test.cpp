@@ -77,6 +77,10 @@ const std::vector<SearchCase> &searchCases()
         {"an uncompared tail is no difference", layout(500, noMark, {77}, {{76, equalMark}, {78, equalMark}}), 78, -1, 500, 77},
         {"marks above 1 are no difference", layout(300, 3, {}, {{50, 0xFF}, {51, 0x81}}), 0, -1, 300, -1},
         {"a run of ones", layout(300, equalMark, {140, 141, 142, 143, 144}), 0, 140, 300, 144},
+        {"far into a long block", layout(30000, equalMark, {9001, 29999}), 0, 9001, 30000, 29999},
+        {"far into a long block, each way past the other", layout(30000, equalMark, {9001, 29999}), 9002, 29999, 29999,
+         9001},
+        {"the ends of a long block", layout(30000, noMark, {0, 29999}), 1, 29999, 29999, 0},
     };
     return cases;
 }
