@@ -5,6 +5,7 @@
 #include <stdio.h>
 
 #include "app/command_ids.h"
+#include "content/byte_compare.h"
 #include "view/jump_state.h"
 
 namespace {
@@ -212,6 +213,24 @@ struct DifferenceTest : DisplayFixture {
     // Whether all of a pane and its bar were painted since the smear.
     bool repainted(const Capture &shot, int which) const { return shot.count(paneRect(which), magenta) == 0; }
     bool untouched(const Capture &shot) const { return shot.countOther({0, 0, shot.width, shot.height}, magenta) == 0; }
+    // Pixels of the bars that change when both draw themselves again from the state they hold:
+    // none where the screen shows their new positions.
+    int staleBarPixels(const Capture &shown) const
+    {
+        for (int which = 0; which < 2; ++which)
+            RedrawWindow(appState.panes[which].scroll.hwnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        Capture again = captureClient(appState.mainWindow);
+        int stale = 0;
+        for (int which = 0; which < 2; ++which) {
+            RECT r;
+            GetWindowRect(appState.panes[which].scroll.hwnd, &r);
+            MapWindowPoints(NULL, appState.mainWindow, reinterpret_cast<POINT *>(&r), 2);
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x)
+                    stale += shown.at(x, y) != again.at(x, y);
+        }
+        return stale;
+    }
 };
 
 TEST_F(DifferenceTest, EachPressBringsItsRowToTheTopAndNamesItsFirstDifference)
@@ -255,6 +274,19 @@ TEST_F(DifferenceTest, EachPressBringsItsRowToTheTopAndNamesItsFirstDifference)
                 } else if (step.op == Op::next || step.op == Op::previous) {
                     EXPECT_TRUE(repainted(shot, 0));
                     EXPECT_TRUE(repainted(shot, 1));
+                    EXPECT_EQ(staleBarPixels(shot), 0) << "the bars show where they stand";
+                    // Each pane shows the byte named, in its row below the top, on the differing colour.
+                    uint32_t at = static_cast<uint32_t>(step.caption);
+                    for (int which = 0; which < 2; ++which) {
+                        const Pane &pane = appState.panes[which];
+                        int row = static_cast<int>(at / 16) - firstRow(which);
+                        ASSERT_GE(row, 0);
+                        ASSERT_LT(row, pane.visibleRows);
+                        EXPECT_EQ(cellMismatches(shot, gridOf(which), row, static_cast<int>(at % 16), pane.data[at],
+                                                 boxOf(markDiffers)),
+                                  0)
+                            << "pane " << which + 1;
+                    }
                 }
                 EXPECT_TRUE(watch.takeExactly({})) << "no box";
             }
