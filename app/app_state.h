@@ -7,6 +7,7 @@
 
 #include "content/pane.h"
 #include "settings/recent_files.h"
+#include "view/jump_state.h"
 #include "view/renderer.h"
 
 struct AppState {
@@ -34,9 +35,15 @@ struct AppState {
     int scrollUnlinked;   // 0 the bars move together
     // What the display keeps from one paint to the next; released when the window goes.
     Renderer renderer;
+    // The row the last difference command went to, while the view stays there.
+    CurrentRow currentRow;
 
     int create(HINSTANCE moduleInstance, const wchar_t *commandLine);
+    // After every load and reload: the marks and count anew, the window title back, and the
+    // difference commands start again from the view's top row.
     int compare();
+    // The marks and count alone, for a report on the content as it stands.
+    int markDifferences();
     void rememberPane(int which);
     // After a load from a drop or a recent item: the three follow-up calls when it took the
     // file; a fresh comparison and picture when it emptied the pane for want of memory.
@@ -57,6 +64,9 @@ struct AppState {
     void openRecent(int commandId);
     int showReport();  // always 1
     void reloadBoth();
+    // Brings the next (or previous) row that holds a difference to the top and names its first
+    // differing position in the caption; a beep where there is none.
+    void jumpToDifference(bool forward);
 };
 
 // The one application record.

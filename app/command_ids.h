@@ -32,6 +32,8 @@
 #define IDM_BACKGROUND 32806
 #define IDM_FIT_TO_WIDTH 32807
 #define IDM_SAME_COLOUR 32808
+#define IDM_NEXT_DIFFERENCE 32809
+#define IDM_PREVIOUS_DIFFERENCE 32810
 
 // Recent-file items: one block of five per content submenu.
 #define IDM_RECENT1_FIRST 32785
@@ -44,6 +46,8 @@ static_assert(IDM_RECENT2_FIRST == IDM_RECENT1_FIRST + RECENT_CAPACITY, "recent 
 static_assert(IDM_RECENT1_FIRST > IDM_SIZE_MEDIUM, "recent block 1 after the option commands");
 static_assert(IDM_RECENT2_FIRST + RECENT_CAPACITY - 1 < IDM_RELOAD, "recent block 2 before reload");
 static_assert(IDM_SAME_COLOUR - IDM_RELOAD == 5, "option commands 32803..32808");
+static_assert(IDM_NEXT_DIFFERENCE > IDM_SAME_COLOUR && IDM_PREVIOUS_DIFFERENCE == IDM_NEXT_DIFFERENCE + 1,
+              "difference commands after the option commands");
 #endif
 
 #endif

@@ -34,6 +34,8 @@ void onCommand(HWND window, int command)
     case IDM_EXIT: DestroyWindow(window); break;
     case IDM_REPORT: appState.showReport(); break;
     case IDM_RELOAD: appState.reloadBoth(); break;
+    case IDM_NEXT_DIFFERENCE: appState.jumpToDifference(true); break;
+    case IDM_PREVIOUS_DIFFERENCE: appState.jumpToDifference(false); break;
     case IDM_LAYOUT_STACKED: setLayout(1); break;
     case IDM_LAYOUT_SIDE_BY_SIDE: setLayout(0); break;
     case IDM_BACKGROUND: toggleBackground(); break;

@@ -1,4 +1,5 @@
-// Paint benchmark: full paints and line-down scrolls of the real main window, a 1 KiB pair against a 1 GiB pair.
+// Paint benchmark: full paints and line-down scrolls of the real main window, a 1 KiB pair against a 1 GiB pair,
+// and the next-difference jump over a 1 GiB pair that differs in its last byte alone.
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -13,6 +14,7 @@
 #include "app/command_ids.h"
 #include "bench/bench_clock.h"
 #include "bench/paint_floor.h"
+#include "content/diff_search.h"
 #include "view/paint_steps.h"
 
 namespace {
@@ -35,6 +37,9 @@ const double sizeRatioTarget = 1.1;
 // Where the floor of unavoidable calls is above the frame budget, a figure may reach this many
 // times the floor instead.
 const double floorFactor = 1.2;
+// The next-difference command over the 1 GiB pair, search and repaint together.
+const int jumpRuns = 15;
+const double jumpTargetMs = 100.0;
 
 struct Figures {
     double median, min, p90;
@@ -300,12 +305,23 @@ void printTarget(const char *what, double median, double floorMs)
            median / floorMs, verdict(median <= target));
 }
 
+// Back at the top of the pair through a scroll request, which also ends the row the last jump
+// went to: the next jump searches from the top row again.
+void scrollToTop(HWND bar)
+{
+    SCROLLINFO info = readScrollInfo(bar, SIF_ALL);
+    info.fMask = SIF_POS;
+    info.nPos = info.nMin + 1;
+    SetScrollInfo(bar, SB_CTL, &info, FALSE);
+    SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0), reinterpret_cast<LPARAM>(bar));
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 5) {
-        fprintf(stderr, "usage: pelmora_paint_bench SMALL1 SMALL2 BIG1 BIG2\n");
+    if (argc != 6) {
+        fprintf(stderr, "usage: pelmora_paint_bench SMALL1 SMALL2 BIG1 BIG2 LAST_BYTE_DIFFERS\n");
         return 2;
     }
     DWORD uiThread = GetCurrentThreadId();
@@ -440,12 +456,44 @@ int main(int argc, char **argv)
     });
     printFigures("bar_redraw", "big", figuresOf(barTimes.total));
 
+    // The jump: BIG1 against a copy that differs in its last byte, each run from the top.
+    if (!loadPair(argv[3], argv[5]))
+        return finish(1);
+    Series jumpTimes;
+    std::vector<double> searchTimes;
+    bool jumpedRight = true;
+    char expectedCaption[64];
+    snprintf(expectedCaption, sizeof(expectedCaption), "Pelmora - 相違点 0x%08X", appState.panes[0].size - 1);
+    for (int run = 0; run < warmUps + jumpRuns; ++run) {
+        scrollToTop(appState.panes[1].scroll.hwnd);
+        drainMessages();
+        timeRun(jumpTimes, run >= warmUps, true, [] {
+            SendMessageA(appState.mainWindow, WM_COMMAND, MAKEWPARAM(IDM_NEXT_DIFFERENCE, 0), 0);
+        });
+        char caption[64] = "";
+        GetWindowTextA(appState.mainWindow, caption, sizeof(caption));
+        jumpedRight = jumpedRight && strcmp(caption, expectedCaption) == 0;
+        // The search alone, for reading the figure above.
+        double start = secondsNow();
+        DiffRow found = nextDifferenceRow(appState.panes[0].marks, appState.panes[0].size, appState.bytesPerRow,
+                                          {false, 0, 0});
+        double took = (secondsNow() - start) * 1000.0;
+        jumpedRight = jumpedRight && found.found && found.position == appState.panes[0].size - 1;
+        if (run >= warmUps)
+            searchTimes.push_back(took);
+    }
+    Figures jump = figuresOf(jumpTimes.total);
+    printFigures("next_difference_jump", "last_byte", jump);
+    printFigures("next_difference_search_only", "last_byte", figuresOf(searchTimes));
+    printf("jump_found last_byte=%s diffs=%u\n", jumpedRight ? "yes" : "NO", appState.diffCount);
+
     printf("unpainted_runs=%d\n", unpaintedRuns.load());
     printf("\n");
     printBreakdown("paint_small", smallPaints);
     printBreakdown("paint_big", bigPaints);
     printBreakdown("paint_big_end", endPaints);
     printBreakdown("scroll_line_down_big", scrollTimes);
+    printBreakdown("next_difference_jump", jumpTimes);
     printf("\n");
     printf("paint 1 GiB / paint 1 KiB = %.3f / %.3f ms = %.3f  (target <= %.1f)  %s\n", big.median, small.median,
            big.median / small.median, sizeRatioTarget, verdict(big.median / small.median <= sizeRatioTarget));
@@ -462,6 +510,9 @@ int main(int argc, char **argv)
     printf("  the same, each against its own floor = %.3f / %.3f = %.2f  (for information; floor %.3f ms)\n",
            end.median / endFloor.median, big.median / fullFloorBig.median,
            (end.median / endFloor.median) / (big.median / fullFloorBig.median), endFloor.median);
+    printf("next-difference jump 1 GiB median = %.3f ms  (target %.1f ms)  %s; %.2f x a full paint of the 1 GiB "
+           "pair (%.3f ms)\n",
+           jump.median, jumpTargetMs, verdict(jump.median <= jumpTargetMs), jump.median / big.median, big.median);
     fflush(stdout);
-    return finish(unpaintedRuns == 0 && scrolledRight ? 0 : 1);
+    return finish(unpaintedRuns == 0 && scrolledRight && jumpedRight ? 0 : 1);
 }

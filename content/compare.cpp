@@ -7,6 +7,13 @@
 
 int AppState::compare()
 {
+    currentRow.end();
+    SetWindowTextA(mainWindow, windowTitle);
+    return markDifferences();
+}
+
+int AppState::markDifferences()
+{
     Pane &one = panes[0];
     Pane &two = panes[1];
     if (!one.hasContent() || !two.hasContent()) {

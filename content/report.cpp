@@ -106,7 +106,7 @@ int AppState::showReport()
     int compared;
     {
         WaitCursor wait;
-        compared = compare();
+        compared = markDifferences();
     }
     if (!compared) {
         MessageBoxA(mainWindow, "比較内容が未設定です。", reportCaption, MB_ICONINFORMATION);

@@ -35,11 +35,15 @@ def check_text(name, data):
 
 
 def menu_texts(resource_script):
-    """The texts of the menu items as the menu shows them: without the & before a mnemonic."""
+    """The texts of the menu items as the menu shows them: without the & before a mnemonic, and
+    an item's key (after its tab) apart from its name, as the menu sets it at the right."""
     with open(resource_script, encoding="utf-8") as source:
         script = source.read()
     menu = script[script.index(" MENU\n"):script.index("\nEND\n", script.index(" MENU\n"))]
-    return [text.replace("&", "") for text in re.findall(r'(?:POPUP|MENUITEM)\s+"([^"]*)"', menu)]
+    texts = []
+    for text in re.findall(r'(?:POPUP|MENUITEM)\s+"([^"]*)"', menu):
+        texts.extend(part for part in text.replace("&", "").split("\\t") if part)
+    return texts
 
 
 def check_program(data, source_root):

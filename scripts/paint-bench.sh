@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times full paints and linked line-down scrolls of Pelmora's window under Wine, 1 KiB pair against
 # 1 GiB pair, and prints each figure beside its target and the floor window's figures, with the
-# time of each step of the paint. A measurement: exits 0 whether targets are met.
+# time of each step of the paint; then the next-difference jump over a 1 GiB pair whose only
+# difference is its last byte. A measurement: exits 0 whether targets are met.
 # PAINT_BENCH_PERF=FILE records a sampling profile of the run (Debian's linux-perf) into FILE.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,13 +22,14 @@ small1="$data/paint-small-1.bin"
 small2="$data/paint-small-2.bin"
 big1="$data/paint-big-1.bin"
 big2="$data/paint-big-2.bin"
+last="$data/paint-last-byte.bin"
 
 prefix="$root/build/wine-paint-bench"
 cleanup() {
   # Only this benchmark's own wineserver, never the one of another prefix.
   [ "${WINEPREFIX:-}" = "$prefix" ] && { timeout 20 wineserver -k >/dev/null 2>&1 || true; }
   stop_private_display
-  rm -f "$small1" "$small2" "$big1" "$big2"
+  rm -f "$small1" "$small2" "$big1" "$big2" "$last"
   rmdir "$data" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -44,10 +46,11 @@ started="$(now)"
 
 # Each pair is equal but for scattered single bytes, so that both colours show. The large content
 # is a seeded random block of a size that is not a power of two, repeated: quick to write.
-python3 - "$small1" "$small2" "$big1" "$big2" "$smallSize" "$bigSize" "$scatteredDiffs" <<'EOF' || exit 1
+python3 - "$small1" "$small2" "$big1" "$big2" "$smallSize" "$bigSize" "$scatteredDiffs" "$last" <<'EOF' || exit 1
 import os, random, sys
 small1, small2, big1, big2 = sys.argv[1:5]
 small, size, scattered = int(sys.argv[5]), int(sys.argv[6]), int(sys.argv[7])
+last = sys.argv[8]
 
 def differ(path, at_list, original):
     fd = os.open(path, os.O_WRONLY)
@@ -72,12 +75,20 @@ for name in (big1, big2):
             n = min(chunk, size - at)
             f.write(pattern[at % period:at % period + n])
             at += n
+# The jump's pair is big1 against this copy, which differs in its last byte alone.
+with open(last, "wb") as f:
+    at = 0
+    while at < size:
+        n = min(chunk, size - at)
+        f.write(pattern[at % period:at % period + n])
+        at += n
+differ(last, [size - 1], lambda at: pattern[at % period])
 differ(big2, random.Random(4).sample(range(size), scattered), lambda at: pattern[at % period])
 EOF
 # Written back and read once, so that the loads read from the page cache and no write-back runs
 # during the timings.
-sync "$small1" "$small2" "$big1" "$big2"
-cat "$big1" "$big2" >/dev/null
+sync "$small1" "$small2" "$big1" "$big2" "$last"
+cat "$big1" "$big2" "$last" >/dev/null
 generated="$(now)"
 
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
@@ -91,7 +102,7 @@ profile=()
 [ -n "${PAINT_BENCH_PERF:-}" ] && profile=(perf record -q -F 499 -g -o "$PAINT_BENCH_PERF" --)
 # Into a file rather than a pipe: a Wine service started by this run would hold a pipe open.
 timeout -k 5 200 "${profile[@]}" wine "$benchExe" \
-  "$(winpath "$small1")" "$(winpath "$small2")" "$(winpath "$big1")" "$(winpath "$big2")" \
+  "$(winpath "$small1")" "$(winpath "$small2")" "$(winpath "$big1")" "$(winpath "$big2")" "$(winpath "$last")" \
   </dev/null >"$out/paint.raw" 2>&1
 status=$?
 tr -d '\r' <"$out/paint.raw" >"$out/paint.txt"
@@ -107,6 +118,9 @@ echo "bars draw themselves, the bars in the states of each pair in turn (a bar's
 echo "with a larger thumb); floor_copy_only the copy alone; floor_line_step both bars moved one"
 echo "position (each redraws itself) and one copy of the client area without the bars. Each timed"
 echo "full paint and each line step is followed by one of the floor, so that both meet the same load."
+echo "next_difference_jump: one WM_COMMAND of the next-difference command (F8) on the 1 GiB pair"
+echo "that differs in its last byte alone, from the top: the search over the marks and the repaint"
+echo "of both panes with their bars; search_only: the search by itself."
 echo "Breakdown: the paint's own steps (view/paint_steps.h), the bars' own WM_PAINT, and the rest."
 echo
 cat "$out/paint.txt"

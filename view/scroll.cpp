@@ -46,6 +46,7 @@ void AppState::onVScroll(int code, HWND bar)
         return;
     info.nPos = step.nPos;
     SetScrollInfo(bar, SB_CTL, &info, FALSE);
+    currentRow.end();
     if (followScroll(bar))
         requestRepaint(2, 0);
     else

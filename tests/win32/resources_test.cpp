@@ -59,7 +59,14 @@ TEST(Resources, MainMenuHasEveryItemInItsPlace)
             sep,
             {"終了(&X)", 105, {}},
         }},
-        {"情報(&J)", 0, {{"比較結果(&H)", 32774, {}}, sep, {"情報の更新(&K)", 32803, {}}}},
+        {"情報(&J)", 0, {
+            {"比較結果(&H)", 32774, {}},
+            sep,
+            {"情報の更新(&K)", 32803, {}},
+            sep,
+            {"次の相違点(&N)\tF8", IDM_NEXT_DIFFERENCE, {}},
+            {"前の相違点(&P)\tShift+F8", IDM_PREVIOUS_DIFFERENCE, {}},
+        }},
         {"設定(&S)", 0, {
             {"上下に並べて表示(&V)", 32777, {}},
             {"左右に並べて表示(&H)", 32778, {}},
@@ -85,18 +92,24 @@ TEST(Resources, MainMenuHasEveryItemInItsPlace)
     DestroyMenu(loaded);
 }
 
-TEST(Resources, AcceleratorsAreAltCharactersForTheAboutBox)
+TEST(Resources, AcceleratorsAreAltCharactersForTheAboutBoxAndF8ForTheDifferences)
 {
     HACCEL table = LoadAcceleratorsA(module(), MAKEINTRESOURCEA(109));
     ASSERT_NE(table, nullptr);
-    ACCEL entries[4] = {};
-    ASSERT_EQ(CopyAcceleratorTableA(table, entries, 4), 2);
+    ACCEL entries[6] = {};
+    ASSERT_EQ(CopyAcceleratorTableA(table, entries, 6), 4);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(entries[i].cmd, 104);
         EXPECT_EQ(entries[i].fVirt & (FALT | FVIRTKEY | FSHIFT | FCONTROL), FALT) << "a character accelerator";
     }
     EXPECT_EQ(entries[0].key, '?');
     EXPECT_EQ(entries[1].key, '/');
+    EXPECT_EQ(entries[2].cmd, IDM_NEXT_DIFFERENCE);
+    EXPECT_EQ(entries[2].key, VK_F8);
+    EXPECT_EQ(entries[2].fVirt & (FALT | FVIRTKEY | FSHIFT | FCONTROL), FVIRTKEY) << "the key alone";
+    EXPECT_EQ(entries[3].cmd, IDM_PREVIOUS_DIFFERENCE);
+    EXPECT_EQ(entries[3].key, VK_F8);
+    EXPECT_EQ(entries[3].fVirt & (FALT | FVIRTKEY | FSHIFT | FCONTROL), FVIRTKEY | FSHIFT) << "with Shift";
 }
 
 TEST(Resources, StringsNameTheWindowAndItsClass)

@@ -1,0 +1,365 @@
+// The next and previous difference commands: the rows they bring to the top, the caption that
+// names the offset, the beep where there is none, and the keys as the keyboard sends them.
+#include "tests/win32/display_harness.h"
+
+#include <stdio.h>
+
+#include "app/command_ids.h"
+#include "content/byte_compare.h"
+#include "view/jump_state.h"
+
+namespace {
+
+std::vector<UINT> beepsAsked;
+
+BOOL WINAPI recordBeep(UINT type)
+{
+    beepsAsked.push_back(type);
+    return TRUE;
+}
+
+// What the keyboard hook saw of the keys pressed.
+struct KeyWatch {
+    UINT lastKey = 0;         // the key-up after which the test's loop ends
+    UINT f8Message = 0;       // how the F8 press reached the loop
+    bool f8Seen = false;
+};
+KeyWatch keyWatch;
+
+LRESULT CALLBACK watchKeys(int code, WPARAM wParam, LPARAM lParam)
+{
+    const MSG *message = reinterpret_cast<const MSG *>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE) {
+        if ((message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN) && message->wParam == VK_F8 &&
+            !keyWatch.f8Seen) {
+            keyWatch.f8Seen = true;
+            keyWatch.f8Message = message->message;
+        }
+        if ((message->message == WM_KEYUP || message->message == WM_SYSKEYUP) && message->wParam == keyWatch.lastKey)
+            PostQuitMessage(7);  // the loop ends once every key of the press has been handled
+    }
+    return CallNextHookEx(NULL, code, wParam, lParam);
+}
+
+void CALLBACK keysTimedOut(HWND, UINT, UINT_PTR, DWORD)
+{
+    PostQuitMessage(8);
+}
+
+INPUT keyInput(WORD key, bool up)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+// F8, with Shift or without, pressed and let go on the keyboard while the main window is active
+// and no window has the focus; the program's own message loop takes the keys. Returns how the
+// F8 press arrived (WM_KEYDOWN or WM_SYSKEYDOWN), 0 when it did not.
+UINT pressF8(bool shift)
+{
+    SetForegroundWindow(appState.mainWindow);
+    SetActiveWindow(appState.mainWindow);
+    SetFocus(NULL);
+    keyWatch = KeyWatch{};
+    keyWatch.lastKey = shift ? VK_SHIFT : VK_F8;
+    HACCEL accelerators = LoadAcceleratorsA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDR_ACCELERATORS));
+    HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, watchKeys, NULL, GetCurrentThreadId());
+    UINT_PTR timer = SetTimer(NULL, 0, 5000, keysTimedOut);
+    std::vector<INPUT> keys;
+    if (shift)
+        keys.push_back(keyInput(VK_SHIFT, false));
+    keys.push_back(keyInput(VK_F8, false));
+    keys.push_back(keyInput(VK_F8, true));
+    if (shift)
+        keys.push_back(keyInput(VK_SHIFT, true));
+    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+    int ended = runMessageLoop(accelerators);
+    KillTimer(NULL, timer);
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(ended, 7) << "the keys reached the loop";
+    EXPECT_EQ(GetFocus(), static_cast<HWND>(NULL));
+    return keyWatch.f8Seen ? keyWatch.f8Message : 0;
+}
+
+std::string captionNow()
+{
+    char text[100] = "";
+    GetWindowTextA(appState.mainWindow, text, sizeof(text));
+    return text;
+}
+
+// The caption after a jump to this position; -1 for the window title.
+std::string captionFor(long long position)
+{
+    if (position < 0)
+        return "Pelmora";
+    char text[100];
+    snprintf(text, sizeof(text), "Pelmora - 相違点 0x%08X", static_cast<unsigned>(position));
+    return text;
+}
+
+enum class Op { next, previous, scrollTo, toggleLink };
+enum class Way { commands, keys };
+
+const int lastTop = -1;  // the last first row the pane's bar allows
+
+struct Step {
+    Op op;
+    int row;              // scrollTo: the first row brought into view by a scroll request
+    int top1, top2;       // each pane's first row afterwards
+    long long caption;    // the offset named; -1: the window title
+    int beeps;            // asked for by this step
+};
+
+struct PairCase {
+    const char *what;
+    uint32_t size1, size2;
+    std::vector<uint32_t> differing;  // positions where pane 2's bytes differ from pane 1's
+    int unlinked;
+    std::vector<Step> steps;
+};
+
+Step next(int top1, int top2, long long caption, int beeps = 0) { return {Op::next, 0, top1, top2, caption, beeps}; }
+Step previous(int top1, int top2, long long caption, int beeps = 0)
+{
+    return {Op::previous, 0, top1, top2, caption, beeps};
+}
+Step scrollTo(int row, long long caption) { return {Op::scrollTo, row, row, row, caption, 0}; }
+Step toggleLink(long long caption) { return {Op::toggleLink, 0, 0, 0, caption, 0}; }
+
+const std::vector<PairCase> &pairCases()
+{
+    static const std::vector<PairCase> cases = {
+        {"linked, the longer file first; two in one row, the shorter file's last byte, its tail no stop",
+         40000, 33333, {5, 11203, 11209, 24015, 33332}, 0,
+         {next(0, 0, 5), next(700, 700, 11203), scrollTo(701, 11203), scrollTo(700, 11203), next(700, 700, 11203),
+          next(1500, 1500, 24015), next(2083, 2083, 33332),
+          next(2083, 2083, 33332, 1), previous(1500, 1500, 24015), previous(700, 700, 11203), previous(0, 0, 5),
+          previous(0, 0, 5, 1)}},
+        {"unlinked, the shorter file first: each bar held in its own range; then linked again",
+         20000, 50000, {16007, 19999}, 1,
+         {next(1000, 1000, 16007), next(lastTop, 1249, 19999), next(lastTop, 1249, 19999, 1),
+          previous(1000, 1000, 16007), previous(1000, 1000, 16007, 1), toggleLink(16007), next(1000, 1000, 16007),
+          next(1249, 1249, 19999), next(1249, 1249, 19999, 1)}},
+        {"scrolled views: the top row's difference first, then those below and above the top",
+         30000, 30000, {3204, 4812}, 0,
+         {scrollTo(200, -1), next(200, 200, 3204), previous(200, 200, 3204, 1), scrollTo(250, 3204),
+          previous(200, 200, 3204), scrollTo(250, 3204), next(300, 300, 4812), next(300, 300, 4812, 1)}},
+        {"all rows in view: each row in turn with the view still; the link's reset starts again at the top",
+         200, 200, {17, 18, 30, 100, 199}, 0,
+         {next(0, 0, 17), next(0, 0, 100), next(0, 0, 199), next(0, 0, 199, 1), previous(0, 0, 100), toggleLink(100),
+          next(0, 0, 17), next(0, 0, 100), previous(0, 0, 17), previous(0, 0, 17, 1)}},
+        {"equal lengths, the last byte: the bar held at its end, and no second stop there",
+         30000, 30000, {161, 29999}, 0,
+         {next(10, 10, 161), next(lastTop, lastTop, 29999), next(lastTop, lastTop, 29999, 1), previous(10, 10, 161),
+          previous(10, 10, 161, 1)}},
+        {"no difference", 5000, 5000, {}, 0, {next(0, 0, -1, 1), previous(0, 0, -1, 1)}},
+        {"tens of MiB, linked: two in one row, one far on, one on the shorter file's last byte",
+         30u << 20, (40u << 20) + 7, {0x123456, 0x12345A, 0x1000003, (30u << 20) - 1}, 0,
+         {next(74565, 74565, 0x123456), next(1048576, 1048576, 0x1000003), next(1966079, 1966079, (30 << 20) - 1),
+          next(1966079, 1966079, (30 << 20) - 1, 1), previous(1048576, 1048576, 0x1000003),
+          previous(74565, 74565, 0x123456), previous(74565, 74565, 0x123456, 1)}},
+        {"tens of MiB, unlinked: both panes follow, the shorter one held at its end",
+         30u << 20, (40u << 20) + 7, {0x123456, 0x12345A, 0x1000003, (30u << 20) - 1}, 1,
+         {next(74565, 74565, 0x123456), next(1048576, 1048576, 0x1000003), next(lastTop, 1966079, (30 << 20) - 1),
+          next(lastTop, 1966079, (30 << 20) - 1, 1), previous(1048576, 1048576, 0x1000003),
+          previous(74565, 74565, 0x123456), previous(74565, 74565, 0x123456, 1)}},
+    };
+    return cases;
+}
+
+struct DifferenceTest : DisplayFixture {
+    void SetUp() override
+    {
+        DisplayFixture::SetUp();
+        beepsAsked.clear();
+        beepSeam.messageBeep = recordBeep;
+    }
+    void TearDown() override
+    {
+        beepSeam.messageBeep = MessageBeep;
+        DisplayFixture::TearDown();
+    }
+    void loadPair(const PairCase &c)
+    {
+        std::string bytes1 = patternBytes(c.size1, 3);
+        std::string bytes2 = patternBytes(c.size2, 3);
+        for (uint32_t at : c.differing)
+            bytes2[at] = static_cast<char>(bytes2[at] ^ 0x5A);
+        loadPane(0, "first.bin", bytes1);
+        loadPane(1, "second.bin", bytes2);
+        appState.scrollUnlinked = c.unlinked;
+        repaint();
+    }
+    void press(Way way, bool forward)
+    {
+        if (way == Way::commands) {
+            sendCommand(forward ? IDM_NEXT_DIFFERENCE : IDM_PREVIOUS_DIFFERENCE);
+            return;
+        }
+        EXPECT_EQ(pressF8(!forward), static_cast<UINT>(WM_SYSKEYDOWN)) << "with no window focused";
+    }
+    // The last first row of a pane: its own content's while unlinked, the leader's while linked.
+    int lastTopOf(int which, const PairCase &c) const
+    {
+        uint32_t size = appState.scrollUnlinked != 0 ? (which == 0 ? c.size1 : c.size2)
+                                                     : (c.size1 > c.size2 ? c.size1 : c.size2);
+        return static_cast<int>((size + 15) / 16) - appState.panes[which].visibleRows;
+    }
+    // Whether all of a pane and its bar were painted since the smear.
+    bool repainted(const Capture &shot, int which) const { return shot.count(paneRect(which), magenta) == 0; }
+    bool untouched(const Capture &shot) const { return shot.countOther({0, 0, shot.width, shot.height}, magenta) == 0; }
+    // Pixels of the bars that change when both draw themselves again from the state they hold:
+    // none where the screen shows their new positions.
+    int staleBarPixels(const Capture &shown) const
+    {
+        for (int which = 0; which < 2; ++which)
+            RedrawWindow(appState.panes[which].scroll.hwnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        Capture again = captureClient(appState.mainWindow);
+        int stale = 0;
+        for (int which = 0; which < 2; ++which) {
+            RECT r;
+            GetWindowRect(appState.panes[which].scroll.hwnd, &r);
+            MapWindowPoints(NULL, appState.mainWindow, reinterpret_cast<POINT *>(&r), 2);
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x)
+                    stale += shown.at(x, y) != again.at(x, y);
+        }
+        return stale;
+    }
+};
+
+TEST_F(DifferenceTest, EachPressBringsItsRowToTheTopAndNamesItsFirstDifference)
+{
+    for (Way way : {Way::commands, Way::keys})
+        for (const PairCase &c : pairCases()) {
+            SCOPED_TRACE(testing::Message() << (way == Way::keys ? "keys: " : "commands: ") << c.what);
+            loadPair(c);
+            int rows = appState.panes[0].visibleRows;
+            ASSERT_GE(rows, 20) << "the cases' rows need a pane of some height";
+            ASSERT_LE(rows, 200);
+            ASSERT_EQ(appState.panes[1].visibleRows, rows);
+            EXPECT_EQ(captionNow(), "Pelmora") << "a load shows the window title";
+            for (size_t i = 0; i < c.steps.size(); ++i) {
+                const Step &step = c.steps[i];
+                SCOPED_TRACE(testing::Message() << "step " << i);
+                size_t beepsBefore = beepsAsked.size();
+                smear(magenta);
+                switch (step.op) {
+                case Op::next: press(way, true); break;
+                case Op::previous: press(way, false); break;
+                case Op::toggleLink: sendCommand(IDM_SCROLL_LINK); break;
+                case Op::scrollTo: {
+                    HWND bar = appState.panes[c.size1 > c.size2 ? 0 : 1].scroll.hwnd;
+                    SCROLLINFO info = barState(bar);
+                    info.fMask = SIF_POS;
+                    info.nPos = info.nMin + step.row + 1;
+                    SetScrollInfo(bar, SB_CTL, &info, TRUE);
+                    SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0), reinterpret_cast<LPARAM>(bar));
+                    break;
+                }
+                }
+                Capture shot = captureClient(appState.mainWindow);
+                EXPECT_EQ(firstRow(0), step.top1 == lastTop ? lastTopOf(0, c) : step.top1);
+                EXPECT_EQ(firstRow(1), step.top2 == lastTop ? lastTopOf(1, c) : step.top2);
+                EXPECT_EQ(captionNow(), captionFor(step.caption));
+                EXPECT_EQ(beepsAsked.size() - beepsBefore, static_cast<size_t>(step.beeps));
+                if (step.beeps > 0) {
+                    EXPECT_EQ(beepsAsked.back(), static_cast<UINT>(MB_OK));
+                    EXPECT_TRUE(untouched(shot)) << "nothing moves, nothing is painted";
+                } else if (step.op == Op::next || step.op == Op::previous) {
+                    EXPECT_TRUE(repainted(shot, 0));
+                    EXPECT_TRUE(repainted(shot, 1));
+                    EXPECT_EQ(staleBarPixels(shot), 0) << "the bars show where they stand";
+                    // Each pane shows the byte named, in its row below the top, on the differing colour.
+                    uint32_t at = static_cast<uint32_t>(step.caption);
+                    for (int which = 0; which < 2; ++which) {
+                        const Pane &pane = appState.panes[which];
+                        int row = static_cast<int>(at / 16) - firstRow(which);
+                        ASSERT_GE(row, 0);
+                        ASSERT_LT(row, pane.visibleRows);
+                        EXPECT_EQ(cellMismatches(shot, gridOf(which), row, static_cast<int>(at % 16), pane.data[at],
+                                                 boxOf(markDiffers)),
+                                  0)
+                            << "pane " << which + 1;
+                    }
+                }
+                EXPECT_TRUE(watch.takeExactly({})) << "no box";
+            }
+        }
+}
+
+TEST_F(DifferenceTest, WithAPaneEmptyThereIsNoDifference)
+{
+    loadPane(0, "only.bin", patternBytes(3000, 4));
+    repaint();
+    for (int command : {IDM_NEXT_DIFFERENCE, IDM_PREVIOUS_DIFFERENCE}) {
+        smear(magenta);
+        sendCommand(command);
+        Capture shot = captureClient(appState.mainWindow);
+        EXPECT_EQ(shot.countOther({0, 0, shot.width, shot.height}, magenta), 0) << command;
+    }
+    EXPECT_EQ(beepsAsked, std::vector<UINT>({MB_OK, MB_OK}));
+    EXPECT_EQ(captionNow(), "Pelmora");
+    EXPECT_TRUE(watch.takeExactly({}));
+}
+
+// The caption keeps the offset until a pane's content changes, by whichever way; the report,
+// the options and the scroll bars leave it.
+TEST_F(DifferenceTest, TheOffsetStaysUntilALoadOrAReload)
+{
+    std::string first = folder.file("first.bin", patternBytes(9000, 5));
+    std::string changed = patternBytes(9000, 5);
+    changed[4660] = static_cast<char>(changed[4660] ^ 0x11);
+    std::string second = folder.file("second.bin", changed);
+    loadPath(0, first);
+    appState.rememberPane(0);
+    loadPath(1, second);
+    appState.rememberPane(1);
+    repaint();
+    const std::string named = captionFor(4660);
+    // The recent item that loads pane 1's own file again.
+    auto recentOfPane1 = [] {
+        for (int i = 0; i < appState.recent.used; ++i)
+            if (appState.recent.entries[static_cast<size_t>(i)].path == appState.panes[0].path)
+                return appState.recent.entries[static_cast<size_t>(i)].commandId1;
+        return 0;
+    };
+    struct Change {
+        const char *what;
+        std::function<void()> act;
+        bool resets;
+    };
+    const Change changes[] = {
+        {"the report", [&] {
+             sendCommand(IDM_REPORT);
+             EXPECT_EQ(watch.take().size(), 1u) << "the report dialog";
+         }, false},
+        {"a scroll", [] {
+             SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
+                          reinterpret_cast<LPARAM>(appState.panes[1].scroll.hwnd));
+         }, false},
+        {"an option", [] { sendCommand(IDM_BACKGROUND); }, false},
+        {"the link", [] { sendCommand(IDM_SCROLL_LINK); }, false},
+        {"a reload", [] { sendCommand(IDM_RELOAD); }, true},
+        {"a recent item", [&] { sendCommand(recentOfPane1()); }, true},
+        {"a drop", [this, &second] {
+             pointAtPane(1);
+             SendMessageA(appState.mainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(makeDrop({second})), 0);
+         }, true},
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.what);
+        sendCommand(IDM_NEXT_DIFFERENCE);
+        ASSERT_EQ(captionNow(), named);
+        change.act();
+        EXPECT_EQ(captionNow(), change.resets ? "Pelmora" : named);
+        EXPECT_TRUE(watch.takeExactly({}));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The next and previous difference commands: the search from the view's row, the jump, the caption.
+#include "app/app_state.h"
+
+#include <limits.h>
+#include <stdio.h>
+
+#include "content/diff_search.h"
+#include "view/scroll_math.h"
+
+BeepSeam beepSeam = {MessageBeep};
+
+namespace {
+
+// The bar that decides the view's top row, by the size rule the link copies by.
+int leadingPane(const AppState &app)
+{
+    return app.panes[0].size > app.panes[1].size ? 0 : 1;
+}
+
+// Writes a bar's position without a redraw: the repaint of both panes with their bars that
+// follows draws it once, where a redraw here would draw it twice.
+void writePosition(PaneScrollBar &bar, int position)
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_POS;
+    info.nPos = position;
+    SetScrollInfo(bar.hwnd, SB_CTL, &info, FALSE);
+    bar.drawnAsHeld = 0;
+}
+
+// Puts the row first in a bar's pane, as far as the bar's own range lets it.
+void showRow(PaneScrollBar &bar, uint32_t row)
+{
+    int64_t position = static_cast<int64_t>(row) + readScrollInfo(bar.hwnd, SIF_RANGE).nMin;
+    writePosition(bar, position > INT_MAX ? INT_MAX : static_cast<int>(position));
+}
+
+}  // namespace
+
+void AppState::jumpToDifference(bool forward)
+{
+    int lead = leadingPane(*this);
+    SCROLLINFO leader = readScrollInfo(panes[lead].scroll.hwnd, SIF_RANGE | SIF_POS);
+    bool held = currentRow.held != 0 && currentRow.pane == lead && currentRow.nPos == leader.nPos;
+    RowStart start = {held, currentRow.row, static_cast<uint32_t>(firstRowOf(leader.nPos, leader.nMin))};
+    // Both panes carry the same marks below the shorter length (none while a pane is empty).
+    uint32_t compared = panes[0].size < panes[1].size ? panes[0].size : panes[1].size;
+    DiffRow found = forward ? nextDifferenceRow(panes[0].marks, compared, bytesPerRow, start)
+                            : previousDifferenceRow(panes[0].marks, compared, bytesPerRow, start);
+    if (!found.found) {
+        beepSeam.messageBeep(MB_OK);
+        return;
+    }
+    if (scrollUnlinked == 0) {
+        // The other bar carries the leader's range while linked: it takes the leader's position.
+        showRow(panes[lead].scroll, found.row);
+        writePosition(panes[1 - lead].scroll, readScrollInfo(panes[lead].scroll.hwnd, SIF_POS).nPos);
+    } else {
+        showRow(panes[0].scroll, found.row);
+        showRow(panes[1].scroll, found.row);
+    }
+    currentRow = {1, found.row, lead, readScrollInfo(panes[lead].scroll.hwnd, SIF_POS).nPos};
+    char caption[64];
+    snprintf(caption, sizeof(caption), "Pelmora - 相違点 0x%08X", found.position);
+    SetWindowTextA(mainWindow, caption);
+    requestRepaint(2, 1);
+}

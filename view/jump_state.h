@@ -1,0 +1,25 @@
+// What the difference jump keeps from one press to the next, and the beep that says there is none.
+#ifndef PELMORA_VIEW_JUMP_STATE_H
+#define PELMORA_VIEW_JUMP_STATE_H
+
+#include <windows.h>
+#include <stdint.h>
+
+// The found row of the last jump, while the leading bar still holds what that jump left in it:
+// the next command then steps on from that row even where the bar could not bring it to the top.
+struct CurrentRow {
+    int held;  // 0 once any other move of the view has come
+    uint32_t row;
+    int pane;  // whose bar led
+    int nPos;  // that bar's position after the jump, as its range held it
+
+    void end() { held = 0; }
+};
+
+// What tests can watch: the beep. The program leaves it as it starts.
+struct BeepSeam {
+    BOOL(WINAPI *messageBeep)(UINT type);
+};
+extern BeepSeam beepSeam;
+
+#endif
