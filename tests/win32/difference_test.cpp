@@ -325,7 +325,7 @@ TEST_F(DifferenceTest, TheOffsetStaysUntilALoadOrAReload)
     // The recent item that loads pane 1's own file again.
     auto recentOfPane1 = [] {
         for (int i = 0; i < appState.recent.used; ++i)
-            if (appState.recent.entries[static_cast<size_t>(i)].path == appState.panes[0].path)
+            if (appState.recent.entries[static_cast<size_t>(i)].path == appState.panes[0].name.path)
                 return appState.recent.entries[static_cast<size_t>(i)].commandId1;
         return 0;
     };
