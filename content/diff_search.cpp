@@ -3,6 +3,8 @@
 
 #include <stddef.h>
 
+#include "content/byte_compare.h"
+
 #if defined(__x86_64__) || defined(_M_X64)
 #include <emmintrin.h>
 #define PELMORA_X86_64 1
@@ -59,14 +61,17 @@ void prefetch(const unsigned char *p)
 
 DiffFound firstDifferenceFrom(const unsigned char *marks, uint32_t size, uint32_t from)
 {
+    // A start past the end finds nothing, and must not let the step count below wrap around.
+    if (from >= size)
+        return none;
     size_t i = from;
     size_t n = size;
 #ifdef PELMORA_X86_64
     // Byte by byte up to a 16-byte boundary, so that every vector load is aligned.
     for (; i < n && misalignment(marks + i) != 0; ++i)
-        if (marks[i] == 1)
+        if (marks[i] == markDiffers)
             return at(i);
-    const __m128i one = _mm_set1_epi8(1);
+    const __m128i one = _mm_set1_epi8(static_cast<char>(markDiffers));
     for (; n - i >= 64; i += 64) {
         if (n - i >= 64 + prefetchAhead)
             prefetch(marks + i + prefetchAhead);
@@ -75,7 +80,7 @@ DiffFound firstDifferenceFrom(const unsigned char *marks, uint32_t size, uint32_
     }
 #endif
     for (; i < n; ++i)
-        if (marks[i] == 1)
+        if (marks[i] == markDiffers)
             return at(i);
     return none;
 }
@@ -85,9 +90,9 @@ DiffFound lastDifferenceBefore(const unsigned char *marks, uint32_t end)
     size_t i = end;  // the positions below i are still to look at
 #ifdef PELMORA_X86_64
     for (; i > 0 && misalignment(marks + i) != 0; --i)
-        if (marks[i - 1] == 1)
+        if (marks[i - 1] == markDiffers)
             return at(i - 1);
-    const __m128i one = _mm_set1_epi8(1);
+    const __m128i one = _mm_set1_epi8(static_cast<char>(markDiffers));
     for (; i >= 64; i -= 64) {
         if (i >= 64 + prefetchAhead)
             prefetch(marks + i - 64 - prefetchAhead);
@@ -96,7 +101,7 @@ DiffFound lastDifferenceBefore(const unsigned char *marks, uint32_t end)
     }
 #endif
     for (; i > 0; --i)
-        if (marks[i - 1] == 1)
+        if (marks[i - 1] == markDiffers)
             return at(i - 1);
     return none;
 }

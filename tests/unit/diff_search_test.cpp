@@ -138,6 +138,10 @@ TEST(DiffSearch, ReadsNothingOutsideItsPart)
             marks[i] = equalMark;
         EXPECT_FALSE(firstDifferenceFrom(marks, length, 0).found) << length;
         EXPECT_FALSE(lastDifferenceBefore(marks, length).found) << length;
+        // A start at or past the end reads nothing at all.
+        EXPECT_FALSE(firstDifferenceFrom(marks, length, length).found) << length;
+        EXPECT_FALSE(firstDifferenceFrom(marks, length, length + 1).found) << length;
+        EXPECT_FALSE(firstDifferenceFrom(marks, length, length + 100).found) << length;
     }
 }
 
