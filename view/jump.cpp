@@ -42,8 +42,9 @@ void AppState::jumpToDifference(bool forward)
 {
     int lead = leadingPane(*this);
     SCROLLINFO leader = readScrollInfo(panes[lead].scroll.hwnd, SIF_RANGE | SIF_POS);
-    bool held = currentRow.held != 0 && currentRow.pane == lead && currentRow.nPos == leader.nPos;
-    RowStart start = {held, currentRow.row, static_cast<uint32_t>(firstRowOf(leader.nPos, leader.nMin))};
+    int top = firstRowOf(leader.nPos, leader.nMin);
+    bool held = currentRow.held != 0 && currentRow.pane == lead && currentRow.firstRow == top;
+    RowStart start = {held, currentRow.row, static_cast<uint32_t>(top)};
     // Both panes carry the same marks below the shorter length (none while a pane is empty).
     uint32_t compared = panes[0].size < panes[1].size ? panes[0].size : panes[1].size;
     DiffRow found = forward ? nextDifferenceRow(panes[0].marks, compared, bytesPerRow, start)
@@ -60,7 +61,8 @@ void AppState::jumpToDifference(bool forward)
         showRow(panes[0].scroll, found.row);
         showRow(panes[1].scroll, found.row);
     }
-    currentRow = {1, found.row, lead, readScrollInfo(panes[lead].scroll.hwnd, SIF_POS).nPos};
+    SCROLLINFO after = readScrollInfo(panes[lead].scroll.hwnd, SIF_RANGE | SIF_POS);
+    currentRow = {1, found.row, lead, firstRowOf(after.nPos, after.nMin)};
     char caption[64];
     snprintf(caption, sizeof(caption), "Pelmora - 相違点 0x%08X", found.position);
     SetWindowTextA(mainWindow, caption);

@@ -102,14 +102,14 @@ std::string captionFor(long long position)
     return text;
 }
 
-enum class Op { next, previous, scrollTo, toggleLink };
+enum class Op { next, previous, scrollTo, toggleLink, layout };
 enum class Way { commands, keys };
 
 const int lastTop = -1;  // the last first row the pane's bar allows
 
 struct Step {
     Op op;
-    int row;              // scrollTo: the first row brought into view by a scroll request
+    int row;              // scrollTo: the first row brought into view by a scroll request; layout: 1 stacked, 0 side by side
     int top1, top2;       // each pane's first row afterwards
     long long caption;    // the offset named; -1: the window title
     int beeps;            // asked for by this step
@@ -130,6 +130,7 @@ Step previous(int top1, int top2, long long caption, int beeps = 0)
 }
 Step scrollTo(int row, long long caption) { return {Op::scrollTo, row, row, row, caption, 0}; }
 Step toggleLink(long long caption) { return {Op::toggleLink, 0, 0, 0, caption, 0}; }
+Step layout(int stacked, int top, long long caption) { return {Op::layout, stacked, top, top, caption, 0}; }
 
 const std::vector<PairCase> &pairCases()
 {
@@ -168,6 +169,10 @@ const std::vector<PairCase> &pairCases()
          {next(74565, 74565, 0x123456), next(1048576, 1048576, 0x1000003), next(lastTop, 1966079, (30 << 20) - 1),
           next(lastTop, 1966079, (30 << 20) - 1, 1), previous(1048576, 1048576, 0x1000003),
           previous(74565, 74565, 0x123456), previous(74565, 74565, 0x123456, 1)}},
+        {"another layout keeps the first row in view, and with it the row the last jump went to",
+         40000, 36000, {1600, 1610, 8000, 35999}, 0,
+         {next(100, 100, 1600), layout(1, 100, 1600), next(500, 500, 8000), layout(0, 500, 8000),
+          previous(100, 100, 1600), previous(100, 100, 1600, 1)}},
     };
     return cases;
 }
@@ -253,6 +258,7 @@ TEST_F(DifferenceTest, EachPressBringsItsRowToTheTopAndNamesItsFirstDifference)
                 case Op::next: press(way, true); break;
                 case Op::previous: press(way, false); break;
                 case Op::toggleLink: sendCommand(IDM_SCROLL_LINK); break;
+                case Op::layout: sendCommand(step.row != 0 ? IDM_LAYOUT_STACKED : IDM_LAYOUT_SIDE_BY_SIDE); break;
                 case Op::scrollTo: {
                     HWND bar = appState.panes[c.size1 > c.size2 ? 0 : 1].scroll.hwnd;
                     SCROLLINFO info = barState(bar);
