@@ -7,9 +7,9 @@
 #include "content/ansi_path.h"
 
 // Under Wine the ANSI conversions best-fit by Windows' table for code page 932: é to e, the yen
-// sign to the path separator, the cent sign to the fullwidth cent sign, the wave dash to the
-// fullwidth tilde; Hangul and emoji to "?". A Mac writes voiced kana decomposed (NFD), beside
-// which the composed twin is another file.
+// sign to the path separator, the cent sign to the fullwidth cent sign; the wave dash, Hangul and
+// emoji to "?". JIS-based tables take the wave dash to 0x8160, which is the fullwidth tilde here.
+// A Mac writes voiced kana decomposed (NFD), beside which the composed twin is another file.
 const std::vector<NameRow> nameRows = {
     {"an accented letter", L"café.bin", L"cafe.bin", false},
     {"the yen sign as Mac and Linux programs write it", L"a¥b.bin", L"a\\b.bin", false},
@@ -17,7 +17,7 @@ const std::vector<NameRow> nameRows = {
     {"Hangul", L"한국.bin", nullptr, false},
     {"an emoji, a surrogate pair", L"😀.bin", nullptr, false},
     {"an accented folder holding a Hangul file", L"été\\한.bin", nullptr, false},
-    {"a Mac's wave dash U+301C, which best fit takes to the fullwidth tilde", L"x\u301cy.bin", L"x\uff5ey.bin", false},
+    {"a Mac's wave dash U+301C, which JIS-based tables take to 0x8160, the fullwidth tilde here", L"x\u301cy.bin", L"x\uff5ey.bin", false},
     {"a Mac's decomposed voiced mark U+3099", L"\u30c6\u3099\u30fc\u30bf.bin", L"\u30c7\u30fc\u30bf.bin", false},
     {"0x5C as the trail byte of ソ and 表", L"ソ表.bin", nullptr, true},
     {"NEC row 13, and NEC-selected IBM and IBM rows", L"∵ⅰ￢①.bin", nullptr, true},
