@@ -18,12 +18,17 @@ tests="$root/build/win/bin/pelmora_win32_tests.exe"
 run_variant() (
   source scripts/wine-session.sh
   start_wine_session "$root/build/wine-display-$1" "$2" || exit 1
+  # Both Wine starts go through wine-run, which starts a program once more when Wine ended at
+  # once before it ran (as it seldom does).
   if [ "$3" != 96 ]; then
-    timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$3" /f \
-      </dev/null >/dev/null 2>&1 || exit 1
+    PELMORA_WINE_TIMEOUT=60 bash scripts/wine-run reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+      /t REG_DWORD /d "$3" /f </dev/null >/dev/null || {
+      echo "display-variants: $1: LogPixels $3 could not be set" >&2
+      exit 1
+    }
   fi
   cd "$root/build/win/bin" || exit 1
-  timeout 300 wine "$tests" --gtest_filter="$suite" </dev/null
+  PELMORA_WINE_TIMEOUT=300 bash "$root/scripts/wine-run" "$tests" --gtest_filter="$suite" </dev/null
 )
 
 # Both runs copy the one prefix template: make it before they start.
