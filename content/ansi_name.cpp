@@ -36,11 +36,13 @@ size_t shortFormOf(const wchar_t *wide, size_t n, const CodePageCalls &calls, wc
     return units;
 }
 
-}  // namespace
-
-AnsiName ansiNameOf(const wchar_t *wide, size_t n, const CodePageCalls &calls, char (&path)[ansiPathSize])
+// ansiNameOf, keeping the short form where it asked the volume for one: `shortUnits` is its
+// count, 0 where it asked for none or the volume gave none that fits.
+AnsiName ansiNameKeepingShortForm(const wchar_t *wide, size_t n, const CodePageCalls &calls, char (&path)[ansiPathSize],
+                                  wchar_t (&shortPath)[ansiPathSize], size_t &shortUnits)
 {
     path[0] = '\0';
+    shortUnits = 0;
     if (n >= ansiPathSize)
         return AnsiName::tooLong;
     if (wmemchr(wide, L'\0', n) != nullptr)
@@ -57,11 +59,10 @@ AnsiName ansiNameOf(const wchar_t *wide, size_t n, const CodePageCalls &calls, c
     }
     // Exact but too long, or not exact: the short form may still be both exact and short enough.
     AnsiName without = bytes != 0 ? AnsiName::tooLong : AnsiName::none;
-    wchar_t shortPath[ansiPathSize];
-    size_t units = shortFormOf(wide, n, calls, shortPath);
-    if (units == 0)
+    shortUnits = shortFormOf(wide, n, calls, shortPath);
+    if (shortUnits == 0)
         return without;
-    bytes = exactBytes(shortPath, units, calls, ansi);
+    bytes = exactBytes(shortPath, shortUnits, calls, ansi);
     if (bytes == 0)
         return without;
     if (bytes >= ansiPathSize)
@@ -71,21 +72,30 @@ AnsiName ansiNameOf(const wchar_t *wide, size_t n, const CodePageCalls &calls, c
     return AnsiName::shortForm;
 }
 
+}  // namespace
+
+AnsiName ansiNameOf(const wchar_t *wide, size_t n, const CodePageCalls &calls, char (&path)[ansiPathSize])
+{
+    wchar_t shortPath[ansiPathSize];
+    size_t shortUnits = 0;
+    return ansiNameKeepingShortForm(wide, n, calls, path, shortPath, shortUnits);
+}
+
 NameWidth chooseName(const wchar_t *wide, size_t n, const CodePageCalls &calls, char (&ansi)[ansiPathSize],
                      wchar_t (&name)[ansiPathSize])
 {
     name[0] = L'\0';
-    AnsiName kind = ansiNameOf(wide, n, calls, ansi);
+    wchar_t shortPath[ansiPathSize];
+    size_t shortUnits = 0;
+    AnsiName kind = ansiNameKeepingShortForm(wide, n, calls, ansi, shortPath, shortUnits);
     if (kind == AnsiName::exact || kind == AnsiName::shortForm)
         return NameWidth::ansi;
     if (n >= ansiPathSize || wmemchr(wide, L'\0', n) != nullptr)
         return NameWidth::refused;
-    // The short form where the volume gives one, as an ANSI pane holds its short path; where it
-    // gives none (a missing file), the name itself, which the load then refuses as such.
-    wchar_t shortPath[ansiPathSize];
-    size_t units = shortFormOf(wide, n, calls, shortPath);
-    if (units != 0) {
-        wmemcpy(name, shortPath, units + 1);
+    // The short form where the volume gave one, as an ANSI pane holds its short path; where it
+    // gave none (a missing file), the name itself, which the load then refuses as such.
+    if (shortUnits != 0) {
+        wmemcpy(name, shortPath, shortUnits + 1);
     } else {
         wmemcpy(name, wide, n);
         name[n] = L'\0';

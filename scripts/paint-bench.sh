@@ -68,20 +68,14 @@ chunk = 16 << 20
 period = chunk + 4099
 pattern = random.Random(3).randbytes(period)
 pattern = memoryview(pattern + pattern)
-for name in (big1, big2):
+# The jump's pair is big1 against `last`, which differs in its last byte alone.
+for name in (big1, big2, last):
     with open(name, "wb") as f:
         at = 0
         while at < size:
             n = min(chunk, size - at)
             f.write(pattern[at % period:at % period + n])
             at += n
-# The jump's pair is big1 against this copy, which differs in its last byte alone.
-with open(last, "wb") as f:
-    at = 0
-    while at < size:
-        n = min(chunk, size - at)
-        f.write(pattern[at % period:at % period + n])
-        at += n
 differ(last, [size - 1], lambda at: pattern[at % period])
 differ(big2, random.Random(4).sample(range(size), scattered), lambda at: pattern[at % period])
 EOF

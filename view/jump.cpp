@@ -11,10 +11,11 @@ BeepSeam beepSeam = {MessageBeep};
 
 namespace {
 
-// The bar that decides the view's top row, by the size rule the link copies by.
+// The bar that decides the view's top row: the one the paint makes lead.
 int leadingPane(const AppState &app)
 {
-    return app.panes[0].size > app.panes[1].size ? 0 : 1;
+    const Pane *panes = app.panes;
+    return leadingBars(panes[0].hasContent(), panes[1].hasContent(), panes[0].size, panes[1].size).leads1 ? 0 : 1;
 }
 
 // Writes a bar's position without a redraw: the repaint of both panes with their bars that

@@ -44,9 +44,12 @@ size_t cp932ToWide(const char *ansi, size_t n, wchar_t *wide, size_t room)
 // none but itself (as on a volume without 8.3 names), and a path listed as missing has none.
 std::map<std::wstring, std::wstring> shortNames;
 const std::wstring missing = L"<missing>";
+// How often the volume was asked: each ask is a call to the file system.
+int shortFormsAsked = 0;
 
 size_t listedShortForm(const wchar_t *path, wchar_t *shortPath, size_t room)
 {
+    ++shortFormsAsked;
     auto found = shortNames.find(path);
     std::wstring form = found == shortNames.end() ? std::wstring(path) : found->second;
     if (form == missing || form.size() >= room)
@@ -219,7 +222,9 @@ TEST(ChosenName, AFileWithNoAnsiNameThatFitsIsOpenedByItsShortFormOrItsOwnUtf16N
         wchar_t wide[ansiPathSize];
         memset(ansi, '#', sizeof(ansi));
         wmemset(wide, L'#', ansiPathSize);
+        shortFormsAsked = 0;
         EXPECT_EQ(chooseName(c.name.data(), c.name.size(), cp932, ansi, wide), c.width) << c.what;
+        EXPECT_LE(shortFormsAsked, 1) << c.what << ": the volume asked once at most";
         EXPECT_EQ(std::string(ansi), c.ansi != nullptr ? bytesOf(c.ansi) : std::string()) << c.what;
         EXPECT_TRUE(std::wstring(wide) == c.wide) << c.what;
     }

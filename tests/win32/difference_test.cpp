@@ -129,6 +129,8 @@ Step previous(int top1, int top2, long long caption, int beeps = 0)
     return {Op::previous, 0, top1, top2, caption, beeps};
 }
 Step scrollTo(int row, long long caption) { return {Op::scrollTo, row, row, row, caption, 0}; }
+// The leading bar alone scrolled, while unlinked: the other pane keeps its first row.
+Step scrollLeader(int row, int top1, int top2, long long caption) { return {Op::scrollTo, row, top1, top2, caption, 0}; }
 Step toggleLink(long long caption) { return {Op::toggleLink, 0, 0, 0, caption, 0}; }
 Step layout(int stacked, int top, long long caption) { return {Op::layout, stacked, top, top, caption, 0}; }
 
@@ -141,10 +143,11 @@ const std::vector<PairCase> &pairCases()
           next(1500, 1500, 24015), next(2083, 2083, 33332),
           next(2083, 2083, 33332, 1), previous(1500, 1500, 24015), previous(700, 700, 11203), previous(0, 0, 5),
           previous(0, 0, 5, 1)}},
-        {"unlinked, the shorter file first: each bar held in its own range; then linked again",
+        {"unlinked, the shorter file first: each bar in its own range, the longer one's top row leads; then linked",
          20000, 50000, {16007, 19999}, 1,
          {next(1000, 1000, 16007), next(lastTop, 1249, 19999), next(lastTop, 1249, 19999, 1),
-          previous(1000, 1000, 16007), previous(1000, 1000, 16007, 1), toggleLink(16007), next(1000, 1000, 16007),
+          previous(1000, 1000, 16007), previous(1000, 1000, 16007, 1), scrollLeader(2000, 1000, 2000, 16007),
+          previous(lastTop, 1249, 19999), toggleLink(19999), next(1000, 1000, 16007),
           next(1249, 1249, 19999), next(1249, 1249, 19999, 1)}},
         {"scrolled views: the top row's difference first, then those below and above the top",
          30000, 30000, {3204, 4812}, 0,
