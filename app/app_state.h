@@ -37,6 +37,8 @@ struct AppState {
     Renderer renderer;
     // The row the last difference command went to, while the view stays there.
     CurrentRow currentRow;
+    // Moves whenever either pane's marks change; both panes point at it.
+    ComparisonGeneration comparison;
 
     int create(HINSTANCE moduleInstance, const wchar_t *commandLine);
     // After every load and reload: the marks and count anew, the window title back, and the
@@ -67,6 +69,10 @@ struct AppState {
     // Brings the next (or previous) row that holds a difference to the top and names its first
     // differing position in the caption; a beep where there is none.
     void jumpToDifference(bool forward);
+    // The one jump: brings the row to the top of both panes (linked, by the leading bar; unlinked,
+    // each bar as far as its range lets it), makes it the current row, names the position in the
+    // caption and repaints. F8, Shift+F8 and whatever else takes the user to a difference call it.
+    void goToDifference(uint32_t row, uint32_t position);
 };
 
 // The one application record.

@@ -87,9 +87,11 @@ int AppState::create(HINSTANCE moduleInstance, const wchar_t *commandLine)
     if (panes == nullptr)
         return 0;
     panes[0].init(0);
+    panes[0].generation = &comparison;
     if (!panes[0].scroll.create(mainWindow, instance))
         return 0;
     panes[1].init(1);
+    panes[1].generation = &comparison;
     if (!panes[1].scroll.create(mainWindow, instance))
         return 0;
 

@@ -475,7 +475,7 @@ int main(int argc, char **argv)
         jumpedRight = jumpedRight && strcmp(caption, expectedCaption) == 0;
         // The search alone, for reading the figure above.
         double start = secondsNow();
-        DiffRow found = nextDifferenceRow(appState.panes[0].marks, appState.panes[0].size, appState.bytesPerRow,
+        DiffRow found = nextDifferenceRow(appState.panes[0].marks, appState.bytesPerRow,
                                           {false, 0, 0});
         double took = (secondsNow() - start) * 1000.0;
         jumpedRight = jumpedRight && found.found && found.position == appState.panes[0].size - 1;

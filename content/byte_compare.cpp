@@ -1,7 +1,8 @@
-// Vectorised positional comparison: 32 or 16 bytes a step, equal bytes counted in byte lanes.
+// Vectorised positional comparison: 64 bytes a step, folded into one word of difference bits.
 #include "content/byte_compare.h"
 
 #include <stddef.h>
+#include <string.h>
 
 #if defined(__x86_64__) || defined(_M_X64)
 #include <immintrin.h>
@@ -10,113 +11,80 @@
 
 namespace {
 
-uint32_t compareScalar(const unsigned char *a, const unsigned char *b, unsigned char *marksA,
-                       unsigned char *marksB, size_t n)
+// Both copies of one word of bits: positions 64k to 64k + 63.
+inline void storeWord(unsigned char *bitsA, unsigned char *bitsB, size_t k, uint64_t word)
 {
-    uint32_t diffs = 0;
-    for (size_t i = 0; i < n; ++i) {
-        unsigned char mark = a[i] == b[i] ? markEqual : markDiffers;
-        marksA[i] = mark;
-        marksB[i] = mark;
-        diffs += mark == markDiffers;
-    }
-    return diffs;
+    memcpy(bitsA + k * 8, &word, 8);  // little-endian, as the readers load it
+    memcpy(bitsB + k * 8, &word, 8);
 }
 
-// Mark buffers this large are written with streaming stores: they are not read back soon, and
-// skipping the read-for-ownership of their cache lines saves a third of the memory traffic.
-const size_t streamingThreshold = size_t(4) << 20;
+uint64_t differingWord(const unsigned char *a, const unsigned char *b, size_t count)
+{
+    uint64_t word = 0;
+    for (size_t j = 0; j < count; ++j)
+        word |= static_cast<uint64_t>(a[j] != b[j]) << j;
+    return word;
+}
+
+size_t compareScalar(const unsigned char *a, const unsigned char *b, unsigned char *bitsA,
+                     unsigned char *bitsB, size_t words, uint64_t &diffs)
+{
+    for (size_t k = 0; k < words; ++k) {
+        uint64_t word = differingWord(a + k * 64, b + k * 64, 64);
+        storeWord(bitsA, bitsB, k, word);
+        diffs += static_cast<uint64_t>(__builtin_popcountll(word));
+    }
+    return words * 64;
+}
 
 #ifdef PELMORA_X86_64
 
-// Each step compares two vectors; a lane counts at most 2 per step, so 127 steps fit in a byte.
-const size_t stepsPerFold = 127;
-
-size_t compareSse2(const unsigned char *a, const unsigned char *b, unsigned char *marksA,
-                   unsigned char *marksB, size_t steps, uint64_t &equal)
+size_t compareSse2(const unsigned char *a, const unsigned char *b, unsigned char *bitsA,
+                   unsigned char *bitsB, size_t words, uint64_t &diffs)
 {
-    const __m128i one = _mm_set1_epi8(1);
-    const __m128i zero = _mm_setzero_si128();
-    __m128i total = zero;
-    size_t step = 0;
-    while (step < steps) {
-        size_t end = step + (steps - step < stepsPerFold ? steps - step : stepsPerFold);
-        __m128i counts = zero;
-        for (; step < end; ++step) {
-            size_t at = step * 32;
-            __m128i eq0 = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(a + at)),
-                                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + at)));
-            __m128i eq1 = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(a + at + 16)),
-                                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + at + 16)));
-            // An equal lane is -1, so 1 - eq is 2 where equal and 1 where different.
-            __m128i mark0 = _mm_sub_epi8(one, eq0);
-            __m128i mark1 = _mm_sub_epi8(one, eq1);
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(marksA + at), mark0);
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(marksA + at + 16), mark1);
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(marksB + at), mark0);
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(marksB + at + 16), mark1);
-            counts = _mm_sub_epi8(_mm_sub_epi8(counts, eq0), eq1);
-        }
-        total = _mm_add_epi64(total, _mm_sad_epu8(counts, zero));
+    for (size_t k = 0; k < words; ++k) {
+        const __m128i *va = reinterpret_cast<const __m128i *>(a + k * 64);
+        const __m128i *vb = reinterpret_cast<const __m128i *>(b + k * 64);
+        uint64_t equal = 0;
+        for (int j = 0; j < 4; ++j)
+            equal |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(
+                         _mm_cmpeq_epi8(_mm_loadu_si128(va + j), _mm_loadu_si128(vb + j)))))
+                     << (16 * j);
+        uint64_t word = ~equal;
+        storeWord(bitsA, bitsB, k, word);
+        diffs += static_cast<uint64_t>(__builtin_popcountll(word));
     }
-    equal += static_cast<uint64_t>(_mm_cvtsi128_si64(total)) +
-             static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(total, total)));
-    return steps * 32;
+    return words * 64;
 }
 
 #if defined(__GNUC__)
 #define PELMORA_AVX2 1
 
-template <bool Streaming>
-__attribute__((target("avx2"))) size_t compareAvx2(const unsigned char *a, const unsigned char *b,
-                                                   unsigned char *marksA, unsigned char *marksB,
-                                                   size_t steps, uint64_t &equal)
+__attribute__((target("avx2,popcnt"))) size_t compareAvx2(const unsigned char *a, const unsigned char *b,
+                                                          unsigned char *bitsA, unsigned char *bitsB,
+                                                          size_t words, uint64_t &diffs)
 {
-    const __m256i one = _mm256_set1_epi8(1);
-    const __m256i zero = _mm256_setzero_si256();
-    __m256i total = zero;
-    size_t step = 0;
-    while (step < steps) {
-        size_t end = step + (steps - step < stepsPerFold ? steps - step : stepsPerFold);
-        __m256i counts = zero;
-        for (; step < end; ++step) {
-            size_t at = step * 64;
-            __m256i eq0 = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(a + at)),
-                                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + at)));
-            __m256i eq1 = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(a + at + 32)),
-                                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + at + 32)));
-            __m256i mark0 = _mm256_sub_epi8(one, eq0);
-            __m256i mark1 = _mm256_sub_epi8(one, eq1);
-            __m256i *outA = reinterpret_cast<__m256i *>(marksA + at);
-            __m256i *outB = reinterpret_cast<__m256i *>(marksB + at);
-            if (Streaming) {
-                _mm256_stream_si256(outA, mark0);
-                _mm256_stream_si256(outA + 1, mark1);
-                _mm256_stream_si256(outB, mark0);
-                _mm256_stream_si256(outB + 1, mark1);
-            } else {
-                _mm256_storeu_si256(outA, mark0);
-                _mm256_storeu_si256(outA + 1, mark1);
-                _mm256_storeu_si256(outB, mark0);
-                _mm256_storeu_si256(outB + 1, mark1);
-            }
-            counts = _mm256_sub_epi8(_mm256_sub_epi8(counts, eq0), eq1);
-        }
-        total = _mm256_add_epi64(total, _mm256_sad_epu8(counts, zero));
+    uint64_t count = 0;
+    for (size_t k = 0; k < words; ++k) {
+        const __m256i *va = reinterpret_cast<const __m256i *>(a + k * 64);
+        const __m256i *vb = reinterpret_cast<const __m256i *>(b + k * 64);
+        uint32_t low = static_cast<uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(va), _mm256_loadu_si256(vb))));
+        uint32_t high = static_cast<uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(va + 1), _mm256_loadu_si256(vb + 1))));
+        uint64_t word = ~(static_cast<uint64_t>(high) << 32 | low);
+        storeWord(bitsA, bitsB, k, word);
+        count += static_cast<uint64_t>(_mm_popcnt_u64(word));
     }
-    if (Streaming)
-        _mm_sfence();
-    __m128i half = _mm_add_epi64(_mm256_castsi256_si128(total), _mm256_extracti128_si256(total, 1));
-    equal += static_cast<uint64_t>(_mm_cvtsi128_si64(half)) +
-             static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(half, half)));
-    return steps * 64;
+    diffs += count;
+    return words * 64;
 }
 
 bool haveAvx2()
 {
     static const bool avx2 = [] {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
+        return __builtin_cpu_supports("avx2") != 0 && __builtin_cpu_supports("popcnt") != 0;
     }();
     return avx2;
 }
@@ -146,41 +114,40 @@ bool compareKernelAvailable(CompareKernel kernel)
 }
 
 uint32_t compareBytesWith(CompareKernel kernel, const unsigned char *a, const unsigned char *b,
-                          unsigned char *marksA, unsigned char *marksB, uint32_t n)
+                          unsigned char *bitsA, unsigned char *bitsB, uint32_t n)
 {
-    (void)kernel;  // only the scalar loop exists off x86-64
+    size_t words = n / 64;
+    uint64_t diffs = 0;
     size_t done = 0;
-    uint32_t diffs = 0;
-#ifdef PELMORA_X86_64
-    uint64_t equal = 0;  // equal positions among the first `done`
 #ifdef PELMORA_AVX2
-    if (kernel == CompareKernel::avx2) {
-        uintptr_t skew = (reinterpret_cast<uintptr_t>(marksA) - reinterpret_cast<uintptr_t>(marksB)) & 31;
-        if (n >= streamingThreshold && skew == 0) {
-            // Streaming stores need 32-byte aligned targets: the unaligned head goes byte by byte.
-            size_t head = (32 - (reinterpret_cast<uintptr_t>(marksA) & 31)) & 31;
-            equal += head - compareScalar(a, b, marksA, marksB, head);
-            done = head + compareAvx2<true>(a + head, b + head, marksA + head, marksB + head,
-                                            (n - head) / 64, equal);
-        } else {
-            done = compareAvx2<false>(a, b, marksA, marksB, n / 64, equal);
-        }
-    }
+    if (kernel == CompareKernel::avx2)
+        done = compareAvx2(a, b, bitsA, bitsB, words, diffs);
 #endif
+#ifdef PELMORA_X86_64
     if (kernel == CompareKernel::sse2)
-        done = compareSse2(a, b, marksA, marksB, n / 32, equal);
-    diffs = static_cast<uint32_t>(done - equal);
+        done = compareSse2(a, b, bitsA, bitsB, words, diffs);
 #endif
-    return diffs + compareScalar(a + done, b + done, marksA + done, marksB + done, n - done);
+    if (done == 0)
+        done = compareScalar(a, b, bitsA, bitsB, words, diffs);
+    // The last positions, short of a word: only the bytes that hold them are written.
+    size_t rest = n - done;
+    uint64_t word = differingWord(a + done, b + done, rest);
+    diffs += static_cast<uint64_t>(__builtin_popcountll(word));
+    for (size_t j = 0; j * 8 < rest; ++j) {
+        unsigned char byte = static_cast<unsigned char>(word >> (8 * j));
+        bitsA[done / 8 + j] = byte;
+        bitsB[done / 8 + j] = byte;
+    }
+    return static_cast<uint32_t>(diffs);
 }
 
-uint32_t compareBytes(const unsigned char *a, const unsigned char *b, unsigned char *marksA,
-                      unsigned char *marksB, uint32_t n)
+uint32_t compareBytes(const unsigned char *a, const unsigned char *b, unsigned char *bitsA,
+                      unsigned char *bitsB, uint32_t n)
 {
     if (compareSeam.watch != nullptr)
         compareSeam.watch(n);
     static const CompareKernel widest = compareKernelAvailable(CompareKernel::avx2)   ? CompareKernel::avx2
                                         : compareKernelAvailable(CompareKernel::sse2) ? CompareKernel::sse2
                                                                                       : CompareKernel::scalar;
-    return compareBytesWith(widest, a, b, marksA, marksB, n);
+    return compareBytesWith(widest, a, b, bitsA, bitsB, n);
 }

@@ -1,10 +1,10 @@
-// Positional byte comparison: marks each position 1 (differs) or 2 (equal) and counts differences.
+// Positional byte comparison: a bit for each position, set where the two bytes differ, and the count.
 #ifndef PELMORA_CONTENT_BYTE_COMPARE_H
 #define PELMORA_CONTENT_BYTE_COMPARE_H
 
 #include <stdint.h>
 
-enum : unsigned char { markNone = 0, markDiffers = 1, markEqual = 2 };
+#include "content/mark_bits.h"
 
 // What tests can watch of the comparison: the watcher sees each compareBytes as it starts, with
 // its length. The program leaves it null.
@@ -13,16 +13,17 @@ struct CompareSeam {
 };
 extern CompareSeam compareSeam;
 
-// Compares a[0..n) with b[0..n), writes the same mark to marksA[i] and marksB[i], and returns the
-// number of differing positions. One pass, no allocation.
-uint32_t compareBytes(const unsigned char *a, const unsigned char *b, unsigned char *marksA,
-                      unsigned char *marksB, uint32_t n);
+// Compares a[0..n) with b[0..n), writes the same markBitBytes(n) bytes of bits to bitsA and
+// bitsB (bit i set where a[i] != b[i]; the last byte's bits past n clear), and returns the number
+// of differing positions. One pass, no allocation, nothing written past those bytes.
+uint32_t compareBytes(const unsigned char *a, const unsigned char *b, unsigned char *bitsA,
+                      unsigned char *bitsB, uint32_t n);
 
 // The ways the comparison can run. compareBytes takes the widest one the processor has; the
 // others are reachable so that each can be checked on any machine.
 enum class CompareKernel { scalar, sse2, avx2 };
 bool compareKernelAvailable(CompareKernel kernel);
 uint32_t compareBytesWith(CompareKernel kernel, const unsigned char *a, const unsigned char *b,
-                          unsigned char *marksA, unsigned char *marksB, uint32_t n);
+                          unsigned char *bitsA, unsigned char *bitsB, uint32_t n);
 
 #endif

@@ -1,7 +1,5 @@
-// Comparison of the two panes: marks for every byte and the count of differing positions.
+// Comparison of the two panes: a bit for every position both hold, and the count of differences.
 #include "app/app_state.h"
-
-#include <string.h>
 
 #include "content/byte_compare.h"
 
@@ -16,19 +14,18 @@ int AppState::markDifferences()
 {
     Pane &one = panes[0];
     Pane &two = panes[1];
+    one.marks.compared = 0;
+    two.marks.compared = 0;
     if (!one.hasContent() || !two.hasContent()) {
-        if (one.size != 0)
-            memset(one.marks, markNone, one.size);
-        if (two.size != 0)
-            memset(two.marks, markNone, two.size);
+        comparison.advance();
         return 0;
     }
     uint32_t n = one.size < two.size ? one.size : two.size;
-    // Only the longer content has positions from n on; the rest is rewritten by the comparison.
-    if (one.size > n)
-        memset(one.marks + n, markNone, one.size - n);
-    if (two.size > n)
-        memset(two.marks + n, markNone, two.size - n);
-    diffCount = compareBytes(one.data, two.data, one.marks, two.marks, n);
+    // Each pane's block has a bit for each of its bytes, so both hold the n bits; a position
+    // from n on, which only the longer content has, is not compared.
+    diffCount = compareBytes(one.data, two.data, one.marks.bits, two.marks.bits, n);
+    one.marks.compared = n;
+    two.marks.compared = n;
+    comparison.advance();
     return 1;
 }

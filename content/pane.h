@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <stdint.h>
 
+#include "content/comparison_generation.h"
+#include "content/mark_bits.h"
 #include "content/pane_name.h"
 #include "view/pane_scroll_bar.h"
 
@@ -12,7 +14,10 @@ struct Pane {
     uint32_t size;            // bytes in data; 0 when empty
     unsigned char *data;      // the whole file as read
     PaneName name;            // none, or an owned buffer of the path limit with the short form
-    unsigned char *marks;     // one mark per byte: 0 not compared, 1 differs, 2 equal
+    // One bit a byte, in an owned block of markBitBytes(size) bytes, and the length compared;
+    // read only through its own operations.
+    MarkBits marks;
+    ComparisonGeneration *generation;  // the pair's, moved whenever the bytes or marks change
     int visibleRows;
     PaneScrollBar scroll;
     RECT textArea;
@@ -33,6 +38,8 @@ struct Pane {
     int chooseAndLoad(HWND owner);
     void clear();
     bool hasContent() const { return name.kind != NameKind::none; }
+    // The bytes or the marks changed: nothing is compared until the next comparison.
+    void marksChanged();
 };
 
 // A new owned date-time text of a file time in local time.

@@ -19,16 +19,17 @@ struct LoadedFile {
     char *createdText;
     uint32_t size;
     unsigned char *data;
-    unsigned char *marks;
+    unsigned char *bits;
 
-    // Both blocks, or none: fresh pages, so every mark starts at 0. Always whole for a 0-byte file.
+    // Both blocks, or none: the bytes and a bit for each, so that the comparison allocates
+    // nothing. Always whole for a 0-byte file.
     bool takeBlocks()
     {
         releaseBytes(data);
-        releaseBytes(marks);
+        releaseBytes(bits);
         data = allocateBytes(size);
-        marks = allocateBytes(size);
-        return size == 0 || (data != nullptr && marks != nullptr);
+        bits = allocateBytes(markBitBytes(size));
+        return size == 0 || (data != nullptr && bits != nullptr);
     }
 
     void release()
@@ -38,7 +39,7 @@ struct LoadedFile {
         free(accessedText);
         free(createdText);
         releaseBytes(data);
-        releaseBytes(marks);
+        releaseBytes(bits);
     }
 };
 
@@ -92,7 +93,8 @@ void Pane::init(int paneIndex)
     overflows = 0;
     name = PaneName::none();
     data = nullptr;
-    marks = nullptr;
+    marks = MarkBits{nullptr, 0};
+    generation = nullptr;
     modifiedText = nullptr;
     accessedText = nullptr;
     createdText = nullptr;
@@ -131,7 +133,7 @@ int Pane::load(HWND owner, const PaneName &fileName)
     bool haveMemory = loaded.name.kind != NameKind::none && loaded.modifiedText && loaded.accessedText && loaded.createdText;
     if (haveMemory) {
         haveMemory = loaded.takeBlocks();
-        // Bytes and marks of the file this pane holds may be what leaves no room for the new
+        // Bytes and bits of the file this pane holds may be what leaves no room for the new
         // ones: a reload of a large file would otherwise need memory for two copies of it. The
         // pane gives them up and is empty from here on, unless the second try succeeds.
         if (!haveMemory && data != nullptr) {
@@ -160,10 +162,11 @@ int Pane::load(HWND owner, const PaneName &fileName)
     replaceText(accessedText, loaded.accessedText);
     replaceText(createdText, loaded.createdText);
     releaseBytes(data);
-    releaseBytes(marks);
+    releaseBytes(marks.bits);
     size = loaded.size;
     data = loaded.data;
-    marks = loaded.marks;
+    marks = MarkBits{loaded.bits, 0};
+    marksChanged();
     replaceIcon(smallIcon, name.shellIcon(SHGFI_SMALLICON));
     replaceIcon(largeIcon, name.shellIcon(0));
     return 1;
@@ -174,7 +177,15 @@ void Pane::clear()
     size = 0;
     name.release();
     releaseBytes(data);
-    releaseBytes(marks);
+    releaseBytes(marks.bits);
     data = nullptr;
-    marks = nullptr;
+    marks = MarkBits{nullptr, 0};
+    marksChanged();
+}
+
+void Pane::marksChanged()
+{
+    marks.compared = 0;
+    if (generation != nullptr)
+        generation->advance();
 }

@@ -67,8 +67,11 @@ void GridRows::boxes(int64_t first, int shown, int x, int y, const SurfacePixels
                      uint32_t boxPixel[])
 {
     HDC surface = renderer.buffer.surface;
+    unsigned char marks[cellsPerCall * 8];
+    int counted = shown < static_cast<int>(sizeof(marks)) ? shown : static_cast<int>(sizeof(marks));
+    pane.marks.marksOf(static_cast<uint32_t>(first), static_cast<uint32_t>(counted), marks);
     for (int k = 0; k < shown; ++k) {
-        unsigned char mark = pane.marks[first + k];
+        unsigned char mark = k < counted ? marks[k] : pane.marks.markAt(static_cast<uint32_t>(first + k));
         if (mark != 1 && mark != 2)
             continue;
         COLORREF colour = mark == 1 ? diff : same;
@@ -181,7 +184,7 @@ void GridRows::cutRow(int64_t &i, RECT cell)
             RECT box = cell;
             if (box.right > pane.textArea.right)
                 box.right = pane.textArea.right;
-            unsigned char mark = pane.marks[i];
+            unsigned char mark = pane.marks.markAt(static_cast<uint32_t>(i));
             int wanted = mark == 0 ? TRANSPARENT : OPAQUE;
             if (wanted != mode) {
                 mode = wanted;

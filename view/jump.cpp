@@ -46,14 +46,20 @@ void AppState::jumpToDifference(bool forward)
     int top = firstRowOf(leader.nPos, leader.nMin);
     bool held = currentRow.held != 0 && currentRow.pane == lead && currentRow.firstRow == top;
     RowStart start = {held, currentRow.row, static_cast<uint32_t>(top)};
-    // Both panes carry the same marks below the shorter length (none while a pane is empty).
-    uint32_t compared = panes[0].size < panes[1].size ? panes[0].size : panes[1].size;
-    DiffRow found = forward ? nextDifferenceRow(panes[0].marks, compared, bytesPerRow, start)
-                            : previousDifferenceRow(panes[0].marks, compared, bytesPerRow, start);
+    // Both panes carry the same marks over the length compared (none while a pane is empty).
+    DiffRow found = forward ? nextDifferenceRow(panes[0].marks, bytesPerRow, start)
+                            : previousDifferenceRow(panes[0].marks, bytesPerRow, start);
     if (!found.found) {
         beepSeam.messageBeep(MB_OK);
         return;
     }
+    goToDifference(found.row, found.position);
+}
+
+void AppState::goToDifference(uint32_t row, uint32_t position)
+{
+    int lead = leadingPane(*this);
+    DiffRow found = {true, row, position};
     if (scrollUnlinked == 0) {
         // The other bar carries the leader's range while linked: it takes the leader's position.
         showRow(panes[lead].scroll, found.row);

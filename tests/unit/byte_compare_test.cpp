@@ -1,4 +1,4 @@
-// Positional comparison: marks and counts over lengths around every vector width.
+// Positional comparison: the bits and counts over lengths around every byte, word and vector width.
 #include "content/byte_compare.h"
 
 #include <gtest/gtest.h>
@@ -6,21 +6,11 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <memory>
 #include <random>
 #include <vector>
 
 namespace {
-
-uint32_t referenceCompare(const std::vector<unsigned char> &a, const std::vector<unsigned char> &b,
-                          std::vector<unsigned char> &marks)
-{
-    uint32_t diffs = 0;
-    for (size_t i = 0; i < marks.size(); ++i) {
-        marks[i] = a[i] == b[i] ? markEqual : markDiffers;
-        diffs += a[i] != b[i];
-    }
-    return diffs;
-}
 
 std::vector<CompareKernel> availableKernels()
 {
@@ -30,6 +20,23 @@ std::vector<CompareKernel> availableKernels()
             kernels.push_back(k);
     return kernels;
 }
+
+// Two blocks of bits with a guard of `guard` bytes after each, every byte 0x5A to start with.
+struct BitBlocks {
+    size_t bytes;
+    std::vector<unsigned char> a, b;
+    static const size_t guard = 9;
+    explicit BitBlocks(uint32_t n) : bytes(markBitBytes(n)), a(bytes + guard, 0x5A), b(bytes + guard + 3, 0x5A) {}
+    unsigned char *bitsA() { return a.data(); }
+    unsigned char *bitsB() { return b.data() + 3; }  // the second block on another alignment
+    bool guardsKept() const
+    {
+        for (size_t i = bytes; i < a.size(); ++i)
+            if (a[i] != 0x5A || b[i + 3] != 0x5A)
+                return false;
+        return b[0] == 0x5A && b[1] == 0x5A && b[2] == 0x5A;
+    }
+};
 
 struct ByteCase {
     unsigned char a;
@@ -46,13 +53,17 @@ TEST(ByteCompare, MarksEachPairOfByteValues)
     };
     for (CompareKernel kernel : availableKernels())
     for (const ByteCase &c : cases) {
-        // Every position of a block long enough for the vector paths, plus a scalar tail.
-        const size_t n = 200;
-        std::vector<unsigned char> a(n, c.a), b(n, c.b), marksA(n, 9), marksB(n, 9);
-        uint32_t diffs = compareBytesWith(kernel, a.data(), b.data(), marksA.data(), marksB.data(), n);
+        // Every position of a block long enough for the vector paths, plus a tail short of a word.
+        const uint32_t n = 200;
+        std::vector<unsigned char> a(n, c.a), b(n, c.b);
+        BitBlocks bits(n);
+        uint32_t diffs = compareBytesWith(kernel, a.data(), b.data(), bits.bitsA(), bits.bitsB(), n);
         EXPECT_EQ(diffs, c.mark == markDiffers ? n : 0u) << int(c.a) << " vs " << int(c.b);
-        EXPECT_EQ(marksA, std::vector<unsigned char>(n, c.mark));
-        EXPECT_EQ(marksB, marksA);
+        for (uint32_t i = 0; i < n; ++i) {
+            ASSERT_EQ((MarkBits{bits.bitsA(), n}.markAt(i)), c.mark) << i;
+            ASSERT_EQ((MarkBits{bits.bitsB(), n}.markAt(i)), c.mark) << i;
+        }
+        EXPECT_TRUE(bits.guardsKept());
     }
 }
 
@@ -60,43 +71,42 @@ TEST(ByteCompare, MatchesByteByByteReferenceAtEveryLengthAndOffset)
 {
     std::mt19937 random(12345);
     for (CompareKernel kernel : availableKernels())
-    for (size_t n : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u, 65u, 127u, 129u, 1000u, 8191u,
-                     64u * 127u + 1u, 64u * 255u + 7u}) {
-        for (size_t offset : {0u, 1u, 7u}) {
-            std::vector<unsigned char> a(n + offset), b(n + offset);
-            for (size_t i = 0; i < a.size(); ++i) {
-                a[i] = static_cast<unsigned char>(random());
+    for (uint32_t n : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u, 65u, 127u, 129u, 1000u, 8191u,
+                       64u * 127u + 1u, 64u * 255u + 7u}) {
+        // The two contents start anywhere within a word of each other.
+        for (size_t offset = 0; offset < 8; ++offset) {
+            size_t other = (offset * 3 + 1) % 8;
+            std::vector<unsigned char> a(n + offset), b(n + other);
+            for (size_t i = 0; i < n; ++i) {
+                a[offset + i] = static_cast<unsigned char>(random());
                 // About half the positions equal, so both marks and the count are exercised.
-                b[i] = random() % 2 ? a[i] : static_cast<unsigned char>(random());
+                b[other + i] = random() % 2 ? a[offset + i] : static_cast<unsigned char>(random());
             }
-            std::vector<unsigned char> ra(a.begin() + offset, a.end()), rb(b.begin() + offset, b.end());
-            std::vector<unsigned char> expected(n);
-            uint32_t expectedDiffs = referenceCompare(ra, rb, expected);
-
-            std::vector<unsigned char> marksA(n + offset + 1, 9), marksB(n + 3, 9);
-            uint32_t diffs = compareBytesWith(kernel, a.data() + offset, b.data() + offset,
-                                              marksA.data() + offset, marksB.data() + 2, static_cast<uint32_t>(n));
-            EXPECT_EQ(diffs, expectedDiffs) << "kernel " << int(kernel) << " n " << n << " offset " << offset;
-            EXPECT_EQ(std::vector<unsigned char>(marksA.begin() + offset, marksA.begin() + offset + n), expected);
-            EXPECT_EQ(std::vector<unsigned char>(marksB.begin() + 2, marksB.begin() + 2 + n), expected);
-            EXPECT_EQ(marksA.back(), 9) << "wrote past the marks";
-            EXPECT_EQ(marksB.back(), 9) << "wrote past the marks";
+            BitBlocks bits(n);
+            uint32_t diffs = compareBytesWith(kernel, a.data() + offset, b.data() + other, bits.bitsA(), bits.bitsB(), n);
+            SCOPED_TRACE(testing::Message() << "kernel " << int(kernel) << " n " << n << " offset " << offset);
+            uint32_t expectedDiffs = 0;
+            for (uint32_t i = 0; i < n; ++i) {
+                bool differs = a[offset + i] != b[other + i];
+                expectedDiffs += differs;
+                ASSERT_EQ((bits.bitsA()[i / 8] >> (i % 8)) & 1, differs ? 1 : 0) << i;
+            }
+            EXPECT_EQ(diffs, expectedDiffs);
+            EXPECT_EQ(memcmp(bits.bitsA(), bits.bitsB(), bits.bytes), 0) << "both panes carry the same bits";
+            if (n % 8 != 0) {
+                EXPECT_EQ(bits.bitsA()[bits.bytes - 1] >> (n % 8), 0) << "the last byte's bits past the end are clear";
+            }
+            EXPECT_TRUE(bits.guardsKept()) << "wrote past the last byte of the bits";
         }
     }
 }
 
 TEST(ByteCompare, LargeBlocksCountExactlyOnEveryKernel)
 {
-    // Beyond the streaming threshold, mark buffers equally aligned (so streaming stores are
-    // allowed) but not on a vector boundary, with differences in the unaligned head, across
-    // every counter fold, and in the tail.
-    const size_t n = (size_t(5) << 20) + 77;
+    // Blocks of several MiB with differences at a stride, across every word and in the tail.
+    const uint32_t n = (uint32_t(5) << 20) + 77;
     std::vector<unsigned char> a(n + 3, 0x5A), b(n + 3, 0x5A);
-    const size_t blockSize = (n + 64 + 63) / 64 * 64;
-    unsigned char *blockA = static_cast<unsigned char *>(aligned_alloc(64, blockSize));
-    unsigned char *blockB = static_cast<unsigned char *>(aligned_alloc(64, blockSize));
-    unsigned char *ma = blockA + 5, *mb = blockB + 5;
-    size_t expected = 0;
+    uint32_t expected = 0;
     for (size_t i = 0; i < n; i += 4093) {
         b[3 + i] ^= 0x80;
         ++expected;
@@ -104,22 +114,19 @@ TEST(ByteCompare, LargeBlocksCountExactlyOnEveryKernel)
     b[3 + n - 2] = 0;
     ++expected;
     for (CompareKernel kernel : availableKernels()) {
-        memset(blockA, 9, blockSize);
-        memset(blockB, 9, blockSize);
-        uint32_t diffs = compareBytesWith(kernel, a.data() + 3, b.data() + 3, ma, mb, static_cast<uint32_t>(n));
+        BitBlocks bits(n);
+        uint32_t diffs = compareBytesWith(kernel, a.data() + 3, b.data() + 3, bits.bitsA(), bits.bitsB(), n);
         EXPECT_EQ(diffs, expected) << "kernel " << int(kernel);
-        size_t ones = 0;
-        for (size_t i = 0; i < n; ++i) {
-            ASSERT_EQ(ma[i], mb[i]) << i;
-            ASSERT_EQ(ma[i], a[3 + i] == b[3 + i] ? markEqual : markDiffers) << i;
-            ones += ma[i] == markDiffers;
+        MarkBits marks = {bits.bitsA(), n};
+        uint32_t ones = 0;
+        for (DiffFound d = marks.firstDifferenceFrom(0); d.found; d = marks.firstDifferenceFrom(d.position + 1)) {
+            ASSERT_NE(a[3 + d.position], b[3 + d.position]) << d.position;
+            ++ones;
         }
         EXPECT_EQ(ones, expected);
-        EXPECT_EQ(ma[n], 9) << "wrote past the marks";
-        EXPECT_EQ(mb[n], 9) << "wrote past the marks";
+        EXPECT_EQ(memcmp(bits.bitsA(), bits.bitsB(), bits.bytes), 0);
+        EXPECT_TRUE(bits.guardsKept());
     }
-    free(blockA);
-    free(blockB);
 }
 
 }  // namespace

@@ -1,44 +1,54 @@
-// The search for differing positions in the marks, forward and backward, and the row it goes to.
+// The marks' reads (single marks, runs, the scans each way) and the row a difference command goes to.
 #include "content/diff_search.h"
 
 #include <gtest/gtest.h>
 
+#include <string.h>
+
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
 
-const unsigned char equalMark = 2;
-const unsigned char noMark = 0;
+// A content of `size` positions compared over `compared` of them, with differences at `ones`.
+// `stale` are bits set past the compared length, as an earlier comparison over a longer pair
+// leaves them in the block: nothing may ever read them as differences.
+struct Layout {
+    size_t size;
+    std::vector<size_t> ones;
+    size_t compared;
+    std::vector<size_t> stale;
+};
 
-// Marks laid out at every offset from a 64-byte boundary, so that each case meets the byte
-// loops and the vector steps at every alignment.
+Layout layout(size_t size, std::vector<size_t> ones, size_t compared = SIZE_MAX, std::vector<size_t> stale = {})
+{
+    return {size, ones, compared == SIZE_MAX ? size : compared, stale};
+}
+
+// The bits of a layout shifted by `shift` positions (equal ones before it) in a block that
+// starts `offset` bytes past an 8-byte boundary, so that each case meets every bit in a byte,
+// every byte in a word and the eight-word steps at every alignment. Only the bytes the block
+// really has are allocated, so that a read past them is a sanitizer's fault.
 struct Marks {
-    std::vector<unsigned char> storage;
-    unsigned char *marks;
-    Marks(size_t offset, const std::vector<unsigned char> &values) : storage(values.size() + 128, 1)
+    std::unique_ptr<unsigned char[]> storage;
+    MarkBits marks;
+    Marks(const Layout &l, size_t shift, size_t offset)
     {
-        uintptr_t base = reinterpret_cast<uintptr_t>(storage.data());
-        marks = storage.data() + ((64 - base % 64) % 64) + offset;
-        for (size_t i = 0; i < values.size(); ++i)
-            marks[i] = values[i];
+        size_t bytes = markBitBytes(static_cast<uint32_t>(l.size + shift));
+        storage.reset(new unsigned char[offset + bytes]());  // 16-byte aligned, and nothing past the block
+        unsigned char *bits = storage.get() + offset;
+        for (size_t one : l.ones)
+            bits[(one + shift) / 8] |= static_cast<unsigned char>(1u << ((one + shift) % 8));
+        for (size_t one : l.stale)
+            bits[(one + shift) / 8] |= static_cast<unsigned char>(1u << ((one + shift) % 8));
+        marks = MarkBits{bits, static_cast<uint32_t>(l.compared + shift)};
     }
 };
 
-// `size` marks of `filler` (0 or 2) with 1 at each of `ones`, and others as given.
-std::vector<unsigned char> layout(size_t size, unsigned char filler, std::vector<size_t> ones,
-                                  std::vector<std::pair<size_t, unsigned char>> others = {})
-{
-    std::vector<unsigned char> values(size, filler);
-    for (auto &other : others)
-        values[other.first] = other.second;
-    for (size_t one : ones)
-        values[one] = 1;
-    return values;
-}
-
 struct SearchCase {
     const char *what;
-    std::vector<unsigned char> values;
+    Layout values;
     uint32_t from;       // forward: the first position looked at
     long long next;      // -1: none
     uint32_t end;        // backward: the positions below it are looked at
@@ -48,39 +58,36 @@ struct SearchCase {
 const std::vector<SearchCase> &searchCases()
 {
     static const std::vector<SearchCase> cases = {
-        {"no difference, equal marks", layout(300, equalMark, {}), 0, -1, 300, -1},
-        {"no difference, no marks", layout(300, noMark, {}), 0, -1, 300, -1},
-        {"nothing to search", layout(0, equalMark, {}), 0, -1, 0, -1},
-        {"the first byte", layout(200, equalMark, {0}), 0, 0, 200, 0},
-        {"the first byte, searched from it and to it", layout(200, equalMark, {0}), 1, -1, 0, -1},
-        {"the last byte of 1", layout(1, equalMark, {0}), 0, 0, 1, 0},
-        {"the last byte of 15", layout(15, equalMark, {14}), 0, 14, 15, 14},
-        {"the last byte of 16", layout(16, equalMark, {15}), 3, 15, 16, 15},
-        {"the last byte of 17", layout(17, equalMark, {16}), 0, 16, 17, 16},
-        {"the last byte of 63", layout(63, equalMark, {62}), 0, 62, 63, 62},
-        {"the last byte of 64", layout(64, equalMark, {63}), 0, 63, 64, 63},
-        {"the last byte of 65", layout(65, equalMark, {64}), 0, 64, 65, 64},
-        {"the last byte of 128", layout(128, equalMark, {127}), 0, 127, 128, 127},
-        {"the last byte of 129", layout(129, equalMark, {128}), 0, 128, 129, 128},
-        {"the last byte of 1000", layout(1000, equalMark, {999}), 0, 999, 1000, 999},
-        {"on 8 and off it", layout(400, equalMark, {8, 9}), 0, 8, 400, 9},
-        {"either side of 16", layout(400, equalMark, {15, 16}), 0, 15, 400, 16},
-        {"on 32", layout(400, equalMark, {32}), 0, 32, 400, 32},
-        {"either side of 64", layout(400, equalMark, {63, 64}), 0, 63, 400, 64},
-        {"on 128, seen from far", layout(4000, equalMark, {128}), 0, 128, 4000, 128},
-        {"far apart", layout(5000, equalMark, {70, 4930}), 71, 4930, 4930, 70},
-        {"from the one itself and to just after it", layout(300, equalMark, {100, 200}), 100, 100, 201, 200},
-        {"to the one itself", layout(300, equalMark, {100, 200}), 101, 200, 200, 100},
-        {"past the last and before the first", layout(300, equalMark, {100, 200}), 201, -1, 100, -1},
-        {"equal and uncompared marks around ones", layout(300, equalMark, {130, 170}, {{129, noMark}, {131, noMark}, {169, equalMark}}),
-         0, 130, 300, 170},
-        {"an uncompared tail is no difference", layout(500, noMark, {77}, {{76, equalMark}, {78, equalMark}}), 78, -1, 500, 77},
-        {"marks above 1 are no difference", layout(300, 3, {}, {{50, 0xFF}, {51, 0x81}}), 0, -1, 300, -1},
-        {"a run of ones", layout(300, equalMark, {140, 141, 142, 143, 144}), 0, 140, 300, 144},
-        {"far into a long block", layout(30000, equalMark, {9001, 29999}), 0, 9001, 30000, 29999},
-        {"far into a long block, each way past the other", layout(30000, equalMark, {9001, 29999}), 9002, 29999, 29999,
-         9001},
-        {"the ends of a long block", layout(30000, noMark, {0, 29999}), 1, 29999, 29999, 0},
+        {"no difference", layout(300, {}), 0, -1, 300, -1},
+        {"nothing compared", layout(300, {}, 0), 0, -1, 300, -1},
+        {"nothing to search", layout(0, {}), 0, -1, 0, -1},
+        {"the first position", layout(200, {0}), 0, 0, 200, 0},
+        {"the first position, searched from it and to it", layout(200, {0}), 1, -1, 0, -1},
+        {"the last of 1", layout(1, {0}), 0, 0, 1, 0},
+        {"the last of 7", layout(7, {6}), 0, 6, 7, 6},
+        {"the last of 8", layout(8, {7}), 0, 7, 8, 7},
+        {"the last of 9", layout(9, {8}), 0, 8, 9, 8},
+        {"the last of 63", layout(63, {62}), 0, 62, 63, 62},
+        {"the last of 64", layout(64, {63}), 0, 63, 64, 63},
+        {"the last of 65", layout(65, {64}), 0, 64, 65, 64},
+        {"the last of 511", layout(511, {510}), 0, 510, 511, 510},
+        {"the last of 512", layout(512, {511}), 3, 511, 512, 511},
+        {"the last of 513", layout(513, {512}), 0, 512, 513, 512},
+        {"the last of 1000", layout(1000, {999}), 0, 999, 1000, 999},
+        {"either side of a byte", layout(400, {7, 8}), 0, 7, 400, 8},
+        {"either side of a word", layout(400, {63, 64}), 0, 63, 400, 64},
+        {"either side of eight words", layout(2000, {511, 512}), 0, 511, 2000, 512},
+        {"on 128, seen from far", layout(40000, {128}), 0, 128, 40000, 128},
+        {"far apart", layout(5000, {70, 4930}), 71, 4930, 4930, 70},
+        {"from the one itself and to just after it", layout(300, {100, 200}), 100, 100, 201, 200},
+        {"to the one itself", layout(300, {100, 200}), 101, 200, 200, 100},
+        {"past the last and before the first", layout(300, {100, 200}), 201, -1, 100, -1},
+        {"a run of ones", layout(300, {140, 141, 142, 143, 144}), 0, 140, 300, 144},
+        {"far into a long block", layout(30000, {9001, 29999}), 0, 9001, 30000, 29999},
+        {"far into a long block, each way past the other", layout(30000, {9001, 29999}), 9002, 29999, 29999, 9001},
+        {"the ends of a long block", layout(30000, {0, 29999}), 1, 29999, 29999, 0},
+        {"bits past the compared length are no difference", layout(5000, {77}, 700, {700, 701, 4999}), 78, -1, 5000, 77},
+        {"a stale bit just past the length", layout(600, {}, 512, {512}), 0, -1, 600, -1},
     };
     return cases;
 }
@@ -88,66 +95,106 @@ const std::vector<SearchCase> &searchCases()
 TEST(DiffSearch, FindsTheNearestDifferenceEachWayAtEveryAlignment)
 {
     for (const SearchCase &c : searchCases())
-        for (size_t offset = 0; offset < 64; ++offset) {
-            SCOPED_TRACE(testing::Message() << c.what << ", offset " << offset);
-            Marks m(offset, c.values);
-            uint32_t size = static_cast<uint32_t>(c.values.size());
-            DiffFound next = firstDifferenceFrom(m.marks, size, c.from);
+        for (size_t shift = 0; shift < 72; ++shift) {
+            SCOPED_TRACE(testing::Message() << c.what << ", shift " << shift);
+            Marks m(c.values, shift, shift % 8);
+            DiffFound next = m.marks.firstDifferenceFrom(c.from + static_cast<uint32_t>(shift));
             EXPECT_EQ(next.found, c.next >= 0);
             if (c.next >= 0) {
-                EXPECT_EQ(next.position, static_cast<uint32_t>(c.next));
+                EXPECT_EQ(next.position, static_cast<uint32_t>(c.next + shift));
             }
-            DiffFound previous = lastDifferenceBefore(m.marks, c.end);
+            DiffFound previous = m.marks.lastDifferenceBefore(c.end + static_cast<uint32_t>(shift));
             EXPECT_EQ(previous.found, c.previous >= 0);
             if (c.previous >= 0) {
-                EXPECT_EQ(previous.position, static_cast<uint32_t>(c.previous));
+                EXPECT_EQ(previous.position, static_cast<uint32_t>(c.previous + shift));
             }
         }
 }
 
-// One difference at each position of a block, searched for from every start and every end:
-// found exactly when the position is within the searched part.
-TEST(DiffSearch, ALoneDifferenceIsFoundFromEveryStartAndEnd)
-{
-    const size_t n = 200;
-    for (size_t one = 0; one < n; ++one) {
-        Marks m(one % 7, layout(n, equalMark, {one}));
-        for (uint32_t from = 0; from <= n; ++from) {
-            DiffFound next = firstDifferenceFrom(m.marks, n, from);
-            ASSERT_EQ(next.found, from <= one) << one << " from " << from;
-            if (next.found) {
-                ASSERT_EQ(next.position, one);
-            }
-            DiffFound previous = lastDifferenceBefore(m.marks, from);
-            ASSERT_EQ(previous.found, one < from) << one << " before " << from;
-            if (previous.found) {
-                ASSERT_EQ(previous.position, one);
-            }
-        }
+// The marks as a list of 0, 1 and 2 that every read is checked against.
+struct Reference {
+    std::vector<unsigned char> marks;
+    Reference(const Layout &l) : marks(l.size, markNone)
+    {
+        for (size_t i = 0; i < l.compared; ++i)
+            marks[i] = markEqual;
+        for (size_t one : l.ones)
+            marks[one] = markDiffers;
     }
+    long long first(size_t from, size_t end, unsigned char mark) const
+    {
+        for (size_t i = from; i < end && i < marks.size(); ++i)
+            if (marks[i] == mark)
+                return static_cast<long long>(i);
+        return -1;
+    }
+    long long last(size_t end) const
+    {
+        for (size_t i = end < marks.size() ? end : marks.size(); i > 0; --i)
+            if (marks[i - 1] == markDiffers)
+                return static_cast<long long>(i - 1);
+        return -1;
+    }
+};
+
+long long positionOf(DiffFound found)
+{
+    return found.found ? static_cast<long long>(found.position) : -1;
 }
 
-// The search reads no mark outside marks[from..size) forward and marks[0..end) backward: ones
-// just outside, where an overrun would find them, stay unseen.
-TEST(DiffSearch, ReadsNothingOutsideItsPart)
+// Every read, from every start and to every end, against the reference: runs that cross
+// bytes, words and eight-word steps, a content with every position differing, and stale bits.
+TEST(MarkBits, EveryReadAgreesWithTheMarksOneByOne)
 {
-    for (uint32_t length : {0u, 1u, 15u, 16u, 17u, 64u, 65u, 191u}) {
-        std::vector<unsigned char> storage(length + 256, 1);
-        unsigned char *marks = storage.data() + 128;
-        for (uint32_t i = 0; i < length; ++i)
-            marks[i] = equalMark;
-        EXPECT_FALSE(firstDifferenceFrom(marks, length, 0).found) << length;
-        EXPECT_FALSE(lastDifferenceBefore(marks, length).found) << length;
-        // A start at or past the end reads nothing at all.
-        EXPECT_FALSE(firstDifferenceFrom(marks, length, length).found) << length;
-        EXPECT_FALSE(firstDifferenceFrom(marks, length, length + 1).found) << length;
-        EXPECT_FALSE(firstDifferenceFrom(marks, length, length + 100).found) << length;
-    }
+    std::vector<size_t> runs;
+    for (size_t i = 5; i < 20; ++i)
+        runs.push_back(i);
+    for (size_t i = 60; i < 70; ++i)
+        runs.push_back(i);
+    for (size_t i = 500; i < 1100; ++i)
+        runs.push_back(i);
+    runs.push_back(1199);
+    std::vector<size_t> all;
+    for (size_t i = 0; i < 130; ++i)
+        all.push_back(i);
+    const Layout layouts[] = {
+        layout(1200, runs),
+        layout(1203, runs, 1201, {1202}),
+        layout(130, all),
+        layout(129, {}, 129),
+        layout(9, {8}, 9),
+    };
+    for (const Layout &l : layouts)
+        for (size_t offset : {0u, 3u}) {
+            Marks m(l, 0, offset);
+            Reference r(l);
+            SCOPED_TRACE(testing::Message() << "size " << l.size << ", offset " << offset);
+            std::vector<unsigned char> run(l.size + 2, 9);
+            for (uint32_t from = 0; from <= l.size; ++from) {
+                ASSERT_EQ(m.marks.markAt(from), from < l.size ? r.marks[from] : static_cast<unsigned char>(markNone)) << from;
+                ASSERT_EQ(positionOf(m.marks.firstDifferenceFrom(from)), r.first(from, l.size, markDiffers)) << from;
+                ASSERT_EQ(positionOf(m.marks.firstEqualFrom(from)), r.first(from, l.size, markEqual)) << from;
+                ASSERT_EQ(positionOf(m.marks.lastDifferenceBefore(from)), r.last(from)) << from;
+                // Runs that start off a byte boundary, of lengths around a byte and a word.
+                for (uint32_t count : {1u, 7u, 9u, 17u, 70u}) {
+                    uint32_t n = from + count <= l.size ? count : static_cast<uint32_t>(l.size - from);
+                    std::fill(run.begin(), run.end(), 9);
+                    m.marks.marksOf(from, n, run.data());
+                    ASSERT_EQ(std::vector<unsigned char>(run.begin(), run.begin() + n),
+                              std::vector<unsigned char>(r.marks.begin() + from, r.marks.begin() + from + n))
+                        << from << " count " << n;
+                    ASSERT_EQ(run[n], 9) << "wrote past the run";
+                }
+                for (uint32_t end : {from, from + 1, from + 8, from + 63, from + 64, from + 600})
+                    ASSERT_EQ(m.marks.anyDifference(from, end), r.first(from, end, markDiffers) >= 0)
+                        << from << " to " << end;
+            }
+        }
 }
 
 struct RowCase {
     const char *what;
-    std::vector<size_t> ones;  // in marks of 4000 bytes, 250 rows of 16
+    std::vector<size_t> ones;  // in 4000 positions, 250 rows of 16
     RowStart start;
     long long nextRow;  // -1: none
     uint32_t nextPosition;
@@ -174,14 +221,14 @@ TEST(DiffSearch, RowsAfterOrBeforeTheCurrentOneOrFromTheTop)
     };
     for (const RowCase &c : cases) {
         SCOPED_TRACE(c.what);
-        Marks m(3, layout(4000, equalMark, c.ones));
-        DiffRow next = nextDifferenceRow(m.marks, 4000, 16, c.start);
+        Marks m(layout(4000, c.ones), 0, 3);
+        DiffRow next = nextDifferenceRow(m.marks, 16, c.start);
         EXPECT_EQ(next.found, c.nextRow >= 0);
         if (c.nextRow >= 0) {
             EXPECT_EQ(next.row, static_cast<uint32_t>(c.nextRow));
             EXPECT_EQ(next.position, c.nextPosition);
         }
-        DiffRow previous = previousDifferenceRow(m.marks, 4000, 16, c.start);
+        DiffRow previous = previousDifferenceRow(m.marks, 16, c.start);
         EXPECT_EQ(previous.found, c.previousRow >= 0);
         if (c.previousRow >= 0) {
             EXPECT_EQ(previous.row, static_cast<uint32_t>(c.previousRow));
@@ -192,17 +239,17 @@ TEST(DiffSearch, RowsAfterOrBeforeTheCurrentOneOrFromTheTop)
 
 TEST(DiffSearch, RowsOfOtherWidths)
 {
-    Marks m(0, layout(100, equalMark, {10, 47}));
-    DiffRow next = nextDifferenceRow(m.marks, 100, 12, {true, 0, 0});
+    Marks m(layout(100, {10, 47}), 0, 0);
+    DiffRow next = nextDifferenceRow(m.marks, 12, {true, 0, 0});
     EXPECT_TRUE(next.found);
     EXPECT_EQ(next.row, 3u);
     EXPECT_EQ(next.position, 47u);
-    DiffRow previous = previousDifferenceRow(m.marks, 100, 12, {false, 0, 3});
+    DiffRow previous = previousDifferenceRow(m.marks, 12, {false, 0, 3});
     EXPECT_TRUE(previous.found);
     EXPECT_EQ(previous.row, 0u);
     EXPECT_EQ(previous.position, 10u);
-    EXPECT_FALSE(nextDifferenceRow(m.marks, 100, 0, {false, 0, 0}).found) << "no rows without a width";
-    EXPECT_FALSE(previousDifferenceRow(m.marks, 100, -16, {false, 0, 5}).found);
+    EXPECT_FALSE(nextDifferenceRow(m.marks, 0, {false, 0, 0}).found) << "no rows without a width";
+    EXPECT_FALSE(previousDifferenceRow(m.marks, -16, {false, 0, 5}).found);
 }
 
 }  // namespace

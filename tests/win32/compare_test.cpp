@@ -24,13 +24,13 @@ uint32_t checkCompared(const Pane &one, const Pane &two)
     uint32_t ones = 0;
     for (uint32_t i = 0; i < n; ++i) {
         unsigned char expected = one.data[i] == two.data[i] ? 2 : 1;
-        EXPECT_EQ(one.marks[i], expected) << "position " << i;
-        EXPECT_EQ(two.marks[i], expected) << "position " << i;
+        EXPECT_EQ(one.marks.markAt(i), expected) << "position " << i;
+        EXPECT_EQ(two.marks.markAt(i), expected) << "position " << i;
         ones += expected == 1;
     }
     for (const Pane *pane : {&one, &two})
         for (uint32_t i = n; i < pane->size; ++i)
-            EXPECT_EQ(pane->marks[i], 0) << "tail position " << i << " of pane " << pane->index;
+            EXPECT_EQ(pane->marks.markAt(i), 0) << "tail position " << i << " of pane " << pane->index;
     return ones;
 }
 
@@ -108,7 +108,7 @@ TEST_F(CompareTest, WithAPaneEmptyNothingIsComparedAndTheCountStays)
         EXPECT_EQ(appState.diffCount, 12345u);
         const Pane &loaded = appState.panes[1 - empty];
         for (uint32_t i = 0; i < loaded.size; ++i)
-            EXPECT_EQ(loaded.marks[i], 0) << i;
+            EXPECT_EQ(loaded.marks.markAt(i), 0) << i;
     }
     appState.panes[0].clear();
     appState.panes[1].clear();

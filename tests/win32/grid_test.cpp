@@ -31,8 +31,8 @@ TEST_F(GridTest, EveryByteSitsInItsCellOnTheBoxOfItsMark)
         ASSERT_GT(g.pitch, g.cx);
         for (uint32_t i = 0; i < pane.size; ++i) {
             int row = static_cast<int>(i / 16), column = static_cast<int>(i % 16);
-            EXPECT_EQ(cellMismatches(shot, g, row, column, pane.data[i], boxOf(pane.marks[i])), 0)
-                << "byte " << i << " mark " << int(pane.marks[i]);
+            EXPECT_EQ(cellMismatches(shot, g, row, column, pane.data[i], boxOf(pane.marks.markAt(i))), 0)
+                << "byte " << i << " mark " << int(pane.marks.markAt(i));
             // Between this cell and the next only the pane's background shows.
             RECT gap = {g.x0 + column * g.pitch + g.cx, g.y0 + row * g.rowHeight, g.x0 + (column + 1) * g.pitch,
                         g.y0 + row * g.rowHeight + g.rowHeight};
@@ -43,7 +43,7 @@ TEST_F(GridTest, EveryByteSitsInItsCellOnTheBoxOfItsMark)
                      pane.textArea.right, pane.textArea.bottom - 1};
         EXPECT_EQ(shot.countOther(rest, GetSysColor(COLOR_WINDOW)), 0);
     }
-    EXPECT_EQ(appState.panes[0].marks[36], 0) << "the longer file's tail is not compared";
+    EXPECT_EQ(appState.panes[0].marks.markAt(36), 0) << "the longer file's tail is not compared";
 }
 
 TEST_F(GridTest, OnePaneAloneShowsItsDigitsWithoutBoxes)
@@ -234,7 +234,7 @@ TEST_F(GridTest, LinkedPanesShowTheSameRowsWhateverTheirRowsInView)
             Grid g = gridOf(which);
             for (int column : {0, 15}) {
                 int i = row * 16 + column;
-                EXPECT_EQ(cellMismatches(shot, g, 0, column, pane.data[i], boxOf(pane.marks[i])), 0)
+                EXPECT_EQ(cellMismatches(shot, g, 0, column, pane.data[i], boxOf(pane.marks.markAt(i))), 0)
                     << "pane " << which + 1 << " column " << column;
             }
         }
@@ -303,8 +303,8 @@ void drawCellByCell(Drawing &d, const Pane &pane, const Grid &g, int firstRow)
                 box.bottom = d.height;
             if (box.right > d.width)
                 box.right = d.width;
-            SetBkMode(d.surface, pane.marks[i] == 0 ? TRANSPARENT : OPAQUE);
-            SetBkColor(d.surface, boxOf(pane.marks[i]));
+            SetBkMode(d.surface, pane.marks.markAt(i) == 0 ? TRANSPARENT : OPAQUE);
+            SetBkColor(d.surface, boxOf(pane.marks.markAt(i)));
             char digits[3];
             snprintf(digits, sizeof(digits), "%02X", pane.data[i]);
             DrawTextA(d.surface, digits, 2, &box, cut ? 0 : DT_NOCLIP);

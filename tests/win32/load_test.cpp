@@ -57,7 +57,7 @@ SIZE iconSize(HICON icon)
 void expectAllMarks(const Pane &pane, unsigned char mark)
 {
     for (uint32_t i = 0; i < pane.size; ++i)
-        ASSERT_EQ(pane.marks[i], mark) << "mark " << i;
+        ASSERT_EQ(pane.marks.markAt(i), mark) << "mark " << i;
 }
 
 TEST_F(LoadTest, StoresShortPathBytesZeroMarksLocalTimesAndIcons)
@@ -174,7 +174,7 @@ TEST_F(LoadTest, FileBeyondTwoGibibytesIsReadWhole)
     ASSERT_EQ(pane().size, length);
     EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data) + length - 5, 5), "tail!");
     EXPECT_EQ(pane().data[length / 2], 0);
-    EXPECT_EQ(pane().marks[length - 1], 0);
+    EXPECT_EQ(pane().marks.markAt(length - 1), 0);
     pane().clear();
     DeleteFileA(path.c_str());
 }
@@ -190,7 +190,7 @@ TEST_F(LoadTest, ClearEmptiesThePaneAndALaterLoadWorksLikeTheFirst)
     EXPECT_EQ(pane().name.path, emptyPath);
     EXPECT_EQ(strlen(pane().name.path), 0u);
     EXPECT_EQ(pane().data, nullptr);
-    EXPECT_EQ(pane().marks, nullptr);
+    EXPECT_EQ(pane().marks.bits, nullptr);
     EXPECT_EQ(pane().index, 0);
     EXPECT_EQ(pane().smallIcon, icon);  // kept, shown nowhere while empty
     ASSERT_EQ(pane().load(appState.mainWindow, full.c_str()), 1);
@@ -250,7 +250,7 @@ TEST_F(LoadTest, WithoutMemoryForTheBytesAPaneWithoutBytesStaysAndOneWithBytesIs
             EXPECT_EQ(pane().name.path, emptyPath);
             EXPECT_EQ(pane().size, 0u);
             EXPECT_EQ(pane().data, nullptr);
-            EXPECT_EQ(pane().marks, nullptr);
+            EXPECT_EQ(pane().marks.bits, nullptr);
             EXPECT_LT(byteBlockSeam.inUse, inUse) << "its blocks were released";
         } else {
             EXPECT_EQ(memcmp(&before, &pane(), sizeof(Pane)), 0);
@@ -273,8 +273,8 @@ TEST_F(LoadTest, ALoadNeedsRoomForOneCopyOfTheFileOnly)
     EXPECT_TRUE(watch.takeExactly({}));
     ASSERT_EQ(pane().size, size);
     EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), size), std::string(size, 'b'));
-    EXPECT_EQ(pane().marks[0], 0);
-    EXPECT_EQ(pane().marks[size - 1], 0);
+    EXPECT_EQ(pane().marks.markAt(0), 0);
+    EXPECT_EQ(pane().marks.markAt(size - 1), 0);
     EXPECT_STREQ(pane().name.path, shortPathOf(path).c_str());
     EXPECT_EQ(byteBlockSeam.inUse, others + 2 * size);
 }

@@ -170,7 +170,7 @@ TEST_F(MemoryTest, ADropOrRecentItemWhoseLoadEmptiedItsPaneShowsItEmpty)
         EXPECT_TRUE(watch.takeExactly({{errorCaption, outOfMemoryText, MB_ICONERROR}}));
         EXPECT_FALSE(appState.panes[1].hasContent());
         for (uint32_t i = 0; i < appState.panes[0].size; ++i)
-            ASSERT_EQ(appState.panes[0].marks[i], 0) << "compared with an empty pane";
+            ASSERT_EQ(appState.panes[0].marks.markAt(i), 0) << "compared with an empty pane";
         Capture shot = captureClient(appState.mainWindow);
         EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "repainted";
         EXPECT_EQ(recentNow(), std::vector<std::string>{b}) << "the list keeps what it had";
@@ -192,7 +192,7 @@ TEST_F(MemoryTest, AReloadMessageThatCannotBeFormattedLeavesThePaneAndSaysSo)
     EXPECT_EQ(std::string(reinterpret_cast<char *>(appState.panes[0].data), appState.panes[0].size), "changed");
     EXPECT_STREQ(appState.panes[1].name.path, b.c_str()) << "pane 2 kept what it held";
     for (int i = 0; i < 7; ++i)
-        EXPECT_NE(appState.panes[0].marks[i], 0) << "compared again";
+        EXPECT_NE(appState.panes[0].marks.markAt(i), 0) << "compared again";
     Capture shot = captureClient(appState.mainWindow);
     EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "repainted";
 }

@@ -61,7 +61,7 @@ TEST_F(ReloadTest, AChangedFileIsReadAgainComparedAndShownFromTheTop)
     EXPECT_STREQ(appState.panes[1].modifiedText, writtenText);
     free(writtenText);
     EXPECT_EQ(appState.diffCount, 2u);
-    EXPECT_EQ(appState.panes[1].marks[20000], 0) << "beyond the shorter file";
+    EXPECT_EQ(appState.panes[1].marks.markAt(20000), 0) << "beyond the shorter file";
     EXPECT_EQ(firstRow(0), 0);
     EXPECT_EQ(firstRow(1), 0);
     ASSERT_EQ(appState.recent.used, 0) << "the recent list is not touched";
@@ -120,7 +120,7 @@ TEST_F(ReloadTest, AGoneFileGivesTheLoadsMessageThenTheReloadMessageAndEmptiesIt
         }
         for (int which = 0; which < 2; ++which)
             for (uint32_t i = 0; i < appState.panes[which].size; ++i)
-                ASSERT_EQ(appState.panes[which].marks[i], 0) << "nothing to compare against";
+                ASSERT_EQ(appState.panes[which].marks.markAt(i), 0) << "nothing to compare against";
     }
 }
 

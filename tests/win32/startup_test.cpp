@@ -17,7 +17,7 @@ void expectEmptyPane(const Pane &pane, int index)
     EXPECT_EQ(strlen(pane.name.path), 0u);
     EXPECT_FALSE(pane.hasContent());
     EXPECT_EQ(pane.data, nullptr);
-    EXPECT_EQ(pane.marks, nullptr);
+    EXPECT_EQ(pane.marks.bits, nullptr);
     EXPECT_EQ(pane.visibleRows, 0);
     EXPECT_EQ(pane.overflows, 0);
 }
@@ -129,10 +129,13 @@ TEST_F(StartupTest, ComparesTheCommandLineFilesOnce)
     ASSERT_EQ(createApp(a + " " + b), 1);
     EXPECT_EQ(appState.diffCount, 2u);
     const unsigned char expected[] = {2, 2, 1, 2, 2, 2, 1, 2};
-    EXPECT_EQ(memcmp(appState.panes[0].marks, expected, 8), 0);
-    EXPECT_EQ(memcmp(appState.panes[1].marks, expected, 8), 0);
-    EXPECT_EQ(appState.panes[1].marks[8], 0);
-    EXPECT_EQ(appState.panes[1].marks[9], 0);
+    for (int which = 0; which < 2; ++which) {
+        unsigned char marks[8] = {};
+        appState.panes[which].marks.marksOf(0, 8, marks);
+        EXPECT_EQ(memcmp(marks, expected, 8), 0) << "pane " << which;
+    }
+    EXPECT_EQ(appState.panes[1].marks.markAt(8), 0);
+    EXPECT_EQ(appState.panes[1].marks.markAt(9), 0);
 }
 
 TEST_F(StartupTest, AMissingFirstFileIsReportedBeforeTheWindowAndTheSecondStillLoads)

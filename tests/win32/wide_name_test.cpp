@@ -92,8 +92,8 @@ TEST_F(WideNameTest, AUtf16PaneIsComparedAndEndsItsLoadWithBothBarsAtTheFirstRow
     for (size_t i = 0; i < two.size(); ++i)
         differing += one[i] != two[i];
     EXPECT_EQ(appState.diffCount, differing);
-    EXPECT_EQ(appState.panes[0].marks[0], one[0] != two[0] ? 1 : 2);
-    EXPECT_EQ(appState.panes[0].marks[two.size()], 0) << "past the shorter file";
+    EXPECT_EQ(appState.panes[0].marks.markAt(0), one[0] != two[0] ? 1 : 2);
+    EXPECT_EQ(appState.panes[0].marks.markAt(two.size()), 0) << "past the shorter file";
     EXPECT_EQ(firstRow(0), 0);
     EXPECT_EQ(firstRow(1), 0);
     EXPECT_EQ(barState(appState.panes[0].scroll.hwnd).nMax, barState(appState.panes[1].scroll.hwnd).nMax)

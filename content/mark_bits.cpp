@@ -1,0 +1,157 @@
+// Reads of the mark bits: single marks, runs of them, and scans for the next set or clear bit.
+#include "content/mark_bits.h"
+
+#include <stddef.h>
+#include <string.h>
+
+#if defined(__x86_64__) || defined(_M_X64)
+#include <emmintrin.h>
+#define PELMORA_X86_64 1
+#endif
+
+namespace {
+
+const DiffFound none = {false, 0};
+
+// Bit j of word k is position 64k + j. Only the bytes that hold compared positions are read, so
+// the last word may be short; its missing bytes read as 0.
+struct BitWords {
+    const unsigned char *bits;
+    size_t bytes;  // markBitBytes(compared)
+
+    uint64_t word(size_t k) const
+    {
+        size_t at = k * 8;
+        uint64_t value = 0;
+        if (at + 8 <= bytes) {
+            memcpy(&value, bits + at, 8);  // the bits are laid out little-endian, as x86 and ARM load them
+            return value;
+        }
+        for (size_t j = 0; at + j < bytes; ++j)
+            value |= static_cast<uint64_t>(bits[at + j]) << (8 * j);
+        return value;
+    }
+};
+
+#ifdef PELMORA_X86_64
+
+// The processor's own prefetch stops at each 4 KiB page: asked for two pages ahead, the lines
+// are on their way before the loads reach them.
+const size_t prefetchAhead = 8192;
+
+// Whether the 64 bytes at p hold a set bit (Clear: a clear bit).
+template <bool Clear>
+bool blockHolds(const unsigned char *p)
+{
+    const __m128i *v = reinterpret_cast<const __m128i *>(p);
+    __m128i w0 = _mm_loadu_si128(v), w1 = _mm_loadu_si128(v + 1), w2 = _mm_loadu_si128(v + 2),
+            w3 = _mm_loadu_si128(v + 3);
+    if (Clear) {
+        __m128i all = _mm_and_si128(_mm_and_si128(w0, w1), _mm_and_si128(w2, w3));
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_set1_epi8(-1))) != 0xFFFF;
+    }
+    __m128i any = _mm_or_si128(_mm_or_si128(w0, w1), _mm_or_si128(w2, w3));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) != 0xFFFF;
+}
+
+#endif
+
+// The first position in [from, end) whose bit is set (Clear: is clear).
+template <bool Clear>
+DiffFound scanForward(const BitWords &words, uint32_t from, uint32_t end)
+{
+    if (from >= end)
+        return none;
+    size_t k = from / 64;
+    uint64_t w = (Clear ? ~words.word(k) : words.word(k)) & (~uint64_t(0) << (from % 64));
+    for (;;) {
+        if (w != 0) {
+            uint64_t position = uint64_t(k) * 64 + static_cast<unsigned>(__builtin_ctzll(w));
+            return position < end ? DiffFound{true, static_cast<uint32_t>(position)} : none;
+        }
+        ++k;
+        if (uint64_t(k) * 64 >= end)
+            return none;
+#ifdef PELMORA_X86_64
+        // Eight words a step while they lie wholly below the end.
+        while ((uint64_t(k) + 8) * 64 <= end) {
+            if (words.bytes >= k * 8 + 64 + prefetchAhead)
+                _mm_prefetch(reinterpret_cast<const char *>(words.bits + k * 8 + prefetchAhead), _MM_HINT_T0);
+            if (blockHolds<Clear>(words.bits + k * 8))
+                break;
+            k += 8;
+        }
+        if (uint64_t(k) * 64 >= end)
+            return none;
+#endif
+        w = Clear ? ~words.word(k) : words.word(k);
+    }
+}
+
+// The last position below end whose bit is set.
+DiffFound scanBackward(const BitWords &words, uint32_t end)
+{
+    if (end == 0)
+        return none;
+    uint32_t last = end - 1;
+    int64_t k = last / 64;
+    unsigned top = last % 64;
+    uint64_t w = words.word(static_cast<size_t>(k)) & (top == 63 ? ~uint64_t(0) : (uint64_t(1) << (top + 1)) - 1);
+    for (;;) {
+        if (w != 0)
+            return {true, static_cast<uint32_t>(k * 64 + 63 - __builtin_clzll(w))};
+        if (--k < 0)
+            return none;
+#ifdef PELMORA_X86_64
+        // Words k - 7 to k, eight a step; every word below the last is whole.
+        while (k >= 7) {
+            const unsigned char *block = words.bits + (k - 7) * 8;
+            if (k >= 7 + static_cast<int64_t>(prefetchAhead / 8))
+                _mm_prefetch(reinterpret_cast<const char *>(block - prefetchAhead), _MM_HINT_T0);
+            if (blockHolds<false>(block))
+                break;
+            k -= 8;
+        }
+        if (k < 0)
+            return none;
+#endif
+        w = words.word(static_cast<size_t>(k));
+    }
+}
+
+}  // namespace
+
+unsigned char MarkBits::markAt(uint32_t position) const
+{
+    if (position >= compared)
+        return markNone;
+    return (bits[position >> 3] >> (position & 7)) & 1 ? markDiffers : markEqual;
+}
+
+void MarkBits::marksOf(uint32_t first, uint32_t count, unsigned char *out) const
+{
+    for (uint32_t k = 0; k < count; ++k) {
+        uint64_t position = uint64_t(first) + k;
+        out[k] = position < compared ? markAt(static_cast<uint32_t>(position)) : static_cast<unsigned char>(markNone);
+    }
+}
+
+DiffFound MarkBits::firstDifferenceFrom(uint32_t from) const
+{
+    return scanForward<false>(BitWords{bits, markBitBytes(compared)}, from, compared);
+}
+
+DiffFound MarkBits::lastDifferenceBefore(uint32_t end) const
+{
+    return scanBackward(BitWords{bits, markBitBytes(compared)}, end < compared ? end : compared);
+}
+
+DiffFound MarkBits::firstEqualFrom(uint32_t from) const
+{
+    return scanForward<true>(BitWords{bits, markBitBytes(compared)}, from, compared);
+}
+
+bool MarkBits::anyDifference(uint32_t first, uint32_t end) const
+{
+    return scanForward<false>(BitWords{bits, markBitBytes(compared)}, first, end < compared ? end : compared).found;
+}
