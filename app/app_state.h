@@ -81,6 +81,9 @@ extern AppState appState;
 extern char windowTitle[100];
 extern char windowClassName[100];
 
+// The comparison's `dropped`: forgets whatever was kept from the marks as they were.
+void dropComparisonProducts();
+
 void registerMainClass(HINSTANCE instance);
 int initInstance(HINSTANCE instance, const wchar_t *commandLine, int showMode);
 // Runs the message loop with the accelerator table until the quit message; returns its code.

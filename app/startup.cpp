@@ -86,6 +86,7 @@ int AppState::create(HINSTANCE moduleInstance, const wchar_t *commandLine)
     panes = static_cast<Pane *>(calloc(2, sizeof(Pane)));
     if (panes == nullptr)
         return 0;
+    comparison = ComparisonGeneration{0, dropComparisonProducts};
     panes[0].init(0);
     panes[0].generation = &comparison;
     if (!panes[0].scroll.create(mainWindow, instance))
