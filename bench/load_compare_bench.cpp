@@ -1,5 +1,6 @@
 // Load-and-compare benchmark: times Pane::load of two files plus the first comparison, then repeats.
 #include <windows.h>
+#include <psapi.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -8,6 +9,17 @@
 #include "bench/bench_clock.h"
 
 namespace {
+
+// The process's resident memory, in bytes.
+uint64_t residentBytes()
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof(counters);
+    return GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters)) ? counters.WorkingSetSize : 0;
+}
+
+// Resident memory before the first load.
+uint64_t residentAtStart = 0;
 
 // A refused load shows a message box, which would hang a console run: check the file first.
 bool readable(const char *path)
@@ -42,6 +54,13 @@ int benchPair(const char *name, const char *first, const char *second)
         double loaded = secondsNow();
         appState.compare();
         timings.addRound(round, start, loaded, secondsNow());
+        if (round == 0) {
+            // What a pair holds once loaded and compared, beside what the program had before.
+            double beyond = (static_cast<double>(residentBytes()) - static_cast<double>(residentAtStart)) / 1048576.0;
+            double bytes = static_cast<double>(appState.panes[0].size) + static_cast<double>(appState.panes[1].size);
+            printf("pelmora %s resident_beyond_start_MiB=%.1f limit_MiB=%.1f\n", name, beyond,
+                   (bytes + bytes / 8) / 1048576.0 + 64);
+        }
     }
     uint32_t firstDiffs = appState.diffCount;
     for (int repeat = 0; repeat < compareRepeats; ++repeat) {
@@ -72,6 +91,7 @@ int main(int argc, char **argv)
     appState.panes[0].init(0);
     appState.panes[1].init(1);
     appState.mainWindow = NULL;
+    residentAtStart = residentBytes();
     int status = 0;
     for (int at = 1; at + 2 < argc; at += 3)
         if (!benchPair(argv[at], argv[at + 1], argv[at + 2]))

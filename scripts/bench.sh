@@ -134,6 +134,12 @@ for pair in pairA pairB; do
     printf "%s differing bytes pelmora = %s, cmp -l = %s  (target: equal)  %s\n",
       pair, pd, cd, (pd == cd ? "PASS" : "MISS")
   }'
+  m="$(field pelmora "$pair" resident_beyond_start_MiB)"
+  l="$(field pelmora "$pair" limit_MiB)"
+  awk -v pair="$pair" -v m="$m" -v l="$l" 'BEGIN {
+    printf "%s resident memory beyond start-up after load + compare = %.1f MiB  (target <= %.1f MiB: the files, an eighth more, 64 MiB)  %s\n",
+      pair, m, l, (m != "" && m <= l ? "PASS" : "MISS")
+  }'
 done
 finished="$(now)"
 awk -v a="$started" -v b="$generated" -v c="$finished" \

@@ -154,6 +154,11 @@ TEST(MarkBits, EveryReadAgreesWithTheMarksOneByOne)
     for (size_t i = 500; i < 1100; ++i)
         runs.push_back(i);
     runs.push_back(1199);
+    // A whole word of differences and then eight words without: the scan for an equal position
+    // goes on by eight words at a time there.
+    std::vector<size_t> word;
+    for (size_t i = 448; i < 512; ++i)
+        word.push_back(i);
     std::vector<size_t> all;
     for (size_t i = 0; i < 130; ++i)
         all.push_back(i);
@@ -161,6 +166,7 @@ TEST(MarkBits, EveryReadAgreesWithTheMarksOneByOne)
         layout(1200, runs),
         layout(1203, runs, 1201, {1202}),
         layout(130, all),
+        layout(1600, word),
         layout(129, {}, 129),
         layout(9, {8}, 9),
     };

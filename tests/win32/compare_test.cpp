@@ -90,6 +90,58 @@ TEST_F(CompareTest, ShorterReloadClearsTheOldMarksOfTheLongerTail)
     }
 }
 
+// Between a load and its comparison the pane just loaded has no marks, while the other keeps the
+// marks of the last comparison, as the picture shows them then.
+TEST_F(CompareTest, APaneJustLoadedIsUncomparedWhileTheOtherKeepsItsMarks)
+{
+    for (int reloaded : {0, 1}) {
+        SCOPED_TRACE(reloaded);
+        load(0, "a.bin", "abcdefghijklmnopqrstuvwxyz0123456789");
+        load(1, "b.bin", "abcdEfghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ");
+        ASSERT_EQ(appState.compare(), 1);
+        load(reloaded, reloaded == 0 ? "a2.bin" : "b2.bin", std::string(70, 'd'));
+        const Pane &fresh = appState.panes[reloaded];
+        const Pane &kept = appState.panes[1 - reloaded];
+        for (uint32_t i = 0; i < fresh.size; ++i)
+            ASSERT_EQ(fresh.marks.markAt(i), 0) << i;
+        EXPECT_FALSE(fresh.marks.firstDifferenceFrom(0).found);
+        for (uint32_t i = 0; i < kept.size; ++i)
+            ASSERT_EQ(kept.marks.markAt(i), i >= 36 ? 0 : i == 4 ? 1 : 2) << i;
+        EXPECT_EQ(kept.marks.firstDifferenceFrom(0).position, 4u);
+        ASSERT_EQ(appState.compare(), 1);
+        EXPECT_EQ(checkCompared(appState.panes[0], appState.panes[1]), reloaded == 0 ? 45u : 35u);
+    }
+}
+
+int droppedCalls = 0;
+
+// Whatever is kept from a comparison is let go at each change of either pane's marks.
+TEST_F(CompareTest, TheGenerationMovesAtEveryChangeOfTheMarks)
+{
+    appState.comparison.dropped = [] { ++droppedCalls; };
+    struct Step {
+        const char *what;
+        void (*act)(CompareTest &);
+    };
+    const Step steps[] = {
+        {"a load of pane 1", [](CompareTest &t) { t.load(0, "a.bin", "0123"); }},
+        {"a load of pane 2", [](CompareTest &t) { t.load(1, "b.bin", "0124"); }},
+        {"a comparison", [](CompareTest &) { appState.compare(); }},
+        {"the report's recount", [](CompareTest &) { appState.markDifferences(); }},
+        {"a pane emptied", [](CompareTest &) { appState.panes[1].clear(); }},
+        {"a comparison that finds a pane empty", [](CompareTest &) { appState.compare(); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        uint32_t before = appState.comparison.value;
+        droppedCalls = 0;
+        step.act(*this);
+        EXPECT_EQ(appState.comparison.value, before + 1);
+        EXPECT_EQ(droppedCalls, 1);
+    }
+    appState.comparison.dropped = dropComparisonProducts;
+}
+
 TEST_F(CompareTest, WithAPaneEmptyNothingIsComparedAndTheCountStays)
 {
     load(0, "a.bin", "0123456789");

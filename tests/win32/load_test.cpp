@@ -268,15 +268,17 @@ TEST_F(LoadTest, ALoadNeedsRoomForOneCopyOfTheFileOnly)
     std::string path = folder.file("big.bin", std::string(size, 'a'));
     ASSERT_EQ(pane().load(appState.mainWindow, path.c_str()), 1);
     writeFile(path, std::string(size, 'b'));
-    uint64_t others = byteBlockSeam.inUse - 2 * size;
-    EXPECT_EQ(loadWithBudget(pane(), others + 3 * size, path), 1);
+    // One copy is the bytes and a bit for each; room for one and a half copies, not two.
+    const uint64_t copy = size + markBitBytes(size);
+    uint64_t others = byteBlockSeam.inUse - copy;
+    EXPECT_EQ(loadWithBudget(pane(), others + copy + copy / 2, path), 1);
     EXPECT_TRUE(watch.takeExactly({}));
     ASSERT_EQ(pane().size, size);
     EXPECT_EQ(std::string(reinterpret_cast<char *>(pane().data), size), std::string(size, 'b'));
     EXPECT_EQ(pane().marks.markAt(0), 0);
     EXPECT_EQ(pane().marks.markAt(size - 1), 0);
     EXPECT_STREQ(pane().name.path, shortPathOf(path).c_str());
-    EXPECT_EQ(byteBlockSeam.inUse, others + 2 * size);
+    EXPECT_EQ(byteBlockSeam.inUse, others + copy);
 }
 
 TEST_F(LoadTest, OneByteBelowFourGibibytesPassesTheSizeTest)

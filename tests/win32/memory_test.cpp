@@ -132,7 +132,8 @@ TEST_F(MemoryTest, AReloadNeedsRoomForOneCopyAndAPaneEmptiedForMemoryGetsThatMes
         SCOPED_TRACE(c.what);
         loadPath(0, a);
         loadPath(1, b);
-        byteBlockSeam.budget = byteBlockSeam.inUse - 4 * size + c.room * size;
+        // Each pane holds its bytes and a bit for each.
+        byteBlockSeam.budget = byteBlockSeam.inUse - 2 * (size + markBitBytes(size)) + c.room * size;
         sendCommand(IDM_RELOAD);
         byteBlockSeam.budget = UINT64_MAX;
         EXPECT_EQ(appState.panes[0].hasContent(), c.kept);
