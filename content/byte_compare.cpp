@@ -113,41 +113,72 @@ bool compareKernelAvailable(CompareKernel kernel)
     }
 }
 
-uint32_t compareBytesWith(CompareKernel kernel, const unsigned char *a, const unsigned char *b,
-                          unsigned char *bitsA, unsigned char *bitsB, uint32_t n)
+namespace {
+
+// The words of positions [at, at + 64 * words), by the kernel chosen.
+void compareWords(CompareKernel kernel, const unsigned char *a, const unsigned char *b, unsigned char *bitsA,
+                  unsigned char *bitsB, size_t words, uint64_t &diffs)
 {
-    size_t words = n / 64;
-    uint64_t diffs = 0;
-    size_t done = 0;
+    (void)kernel;  // only the scalar loop exists off x86-64
 #ifdef PELMORA_AVX2
-    if (kernel == CompareKernel::avx2)
-        done = compareAvx2(a, b, bitsA, bitsB, words, diffs);
+    if (kernel == CompareKernel::avx2) {
+        compareAvx2(a, b, bitsA, bitsB, words, diffs);
+        return;
+    }
 #endif
 #ifdef PELMORA_X86_64
-    if (kernel == CompareKernel::sse2)
-        done = compareSse2(a, b, bitsA, bitsB, words, diffs);
+    if (kernel == CompareKernel::sse2) {
+        compareSse2(a, b, bitsA, bitsB, words, diffs);
+        return;
+    }
 #endif
-    if (done == 0)
-        done = compareScalar(a, b, bitsA, bitsB, words, diffs);
-    // The last positions, short of a word: only the bytes that hold them are written.
-    size_t rest = n - done;
-    uint64_t word = differingWord(a + done, b + done, rest);
-    diffs += static_cast<uint64_t>(__builtin_popcountll(word));
-    for (size_t j = 0; j * 8 < rest; ++j) {
-        unsigned char byte = static_cast<unsigned char>(word >> (8 * j));
-        bitsA[done / 8 + j] = byte;
-        bitsB[done / 8 + j] = byte;
+    compareScalar(a, b, bitsA, bitsB, words, diffs);
+}
+
+}  // namespace
+
+uint32_t compareBytesWith(CompareKernel kernel, const unsigned char *a, const unsigned char *b, MarkOutput first,
+                          MarkOutput second, uint32_t n)
+{
+    uint64_t diffs = 0;
+    unsigned char summaryByte = 0;
+    size_t blocks = (static_cast<size_t>(n) + summaryBlockPositions - 1) / summaryBlockPositions;
+    for (size_t block = 0; block < blocks; ++block) {
+        size_t at = block * summaryBlockPositions;
+        size_t count = n - at < summaryBlockPositions ? n - at : summaryBlockPositions;
+        uint64_t before = diffs;
+        size_t words = count / 64;
+        compareWords(kernel, a + at, b + at, first.bits + at / 8, second.bits + at / 8, words, diffs);
+        // The last positions, short of a word: only the bytes that hold them are written.
+        size_t done = at + words * 64;
+        size_t rest = count - words * 64;
+        if (rest != 0) {
+            uint64_t word = differingWord(a + done, b + done, rest);
+            diffs += static_cast<uint64_t>(__builtin_popcountll(word));
+            for (size_t j = 0; j * 8 < rest; ++j) {
+                unsigned char byte = static_cast<unsigned char>(word >> (8 * j));
+                first.bits[done / 8 + j] = byte;
+                second.bits[done / 8 + j] = byte;
+            }
+        }
+        if (diffs != before)
+            summaryByte = static_cast<unsigned char>(summaryByte | 1u << (block % 8));
+        if (block % 8 == 7 || block + 1 == blocks) {
+            first.summary[block / 8] = summaryByte;
+            second.summary[block / 8] = summaryByte;
+            summaryByte = 0;
+        }
     }
     return static_cast<uint32_t>(diffs);
 }
 
-uint32_t compareBytes(const unsigned char *a, const unsigned char *b, unsigned char *bitsA,
-                      unsigned char *bitsB, uint32_t n)
+uint32_t compareBytes(const unsigned char *a, const unsigned char *b, MarkOutput first, MarkOutput second,
+                      uint32_t n)
 {
     if (compareSeam.watch != nullptr)
         compareSeam.watch(n);
     static const CompareKernel widest = compareKernelAvailable(CompareKernel::avx2)   ? CompareKernel::avx2
                                         : compareKernelAvailable(CompareKernel::sse2) ? CompareKernel::sse2
                                                                                       : CompareKernel::scalar;
-    return compareBytesWith(widest, a, b, bitsA, bitsB, n);
+    return compareBytesWith(widest, a, b, first, second, n);
 }

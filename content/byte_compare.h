@@ -13,17 +13,24 @@ struct CompareSeam {
 };
 extern CompareSeam compareSeam;
 
-// Compares a[0..n) with b[0..n), writes the same markBitBytes(n) bytes of bits to bitsA and
-// bitsB (bit i set where a[i] != b[i]; the last byte's bits past n clear), and returns the number
-// of differing positions. One pass, no allocation, nothing written past those bytes.
-uint32_t compareBytes(const unsigned char *a, const unsigned char *b, unsigned char *bitsA,
-                      unsigned char *bitsB, uint32_t n);
+// Where a comparison writes one pane's marks.
+struct MarkOutput {
+    unsigned char *bits;
+    unsigned char *summary;
+};
+
+// Compares a[0..n) with b[0..n), writes the same markBitBytes(n) bytes of bits (bit i set where
+// a[i] != b[i]; the last byte's bits past n clear) and markSummaryBytes(n) bytes of summary to
+// both outputs, and returns the number of differing positions. One pass, no allocation,
+// nothing written past those bytes.
+uint32_t compareBytes(const unsigned char *a, const unsigned char *b, MarkOutput first, MarkOutput second,
+                      uint32_t n);
 
 // The ways the comparison can run. compareBytes takes the widest one the processor has; the
 // others are reachable so that each can be checked on any machine.
 enum class CompareKernel { scalar, sse2, avx2 };
 bool compareKernelAvailable(CompareKernel kernel);
-uint32_t compareBytesWith(CompareKernel kernel, const unsigned char *a, const unsigned char *b,
-                          unsigned char *bitsA, unsigned char *bitsB, uint32_t n);
+uint32_t compareBytesWith(CompareKernel kernel, const unsigned char *a, const unsigned char *b, MarkOutput first,
+                          MarkOutput second, uint32_t n);
 
 #endif

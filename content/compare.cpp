@@ -23,7 +23,8 @@ int AppState::markDifferences()
     uint32_t n = one.size < two.size ? one.size : two.size;
     // Each pane's block has a bit for each of its bytes, so both hold the n bits; a position
     // from n on, which only the longer content has, is not compared.
-    diffCount = compareBytes(one.data, two.data, one.marks.bits, two.marks.bits, n);
+    diffCount = compareBytes(one.data, two.data, MarkOutput{one.marks.bits, one.marks.summary},
+                             MarkOutput{two.marks.bits, two.marks.summary}, n);
     one.marks.compared = n;
     two.marks.compared = n;
     comparison.advance();

@@ -17,6 +17,7 @@ const DiffFound none = {false, 0};
 // the last word may be short; its missing bytes read as 0.
 struct BitWords {
     const unsigned char *bits;
+    const unsigned char *summary;
     size_t bytes;  // markBitBytes(compared)
 
     uint64_t word(size_t k) const
@@ -31,7 +32,12 @@ struct BitWords {
             value |= static_cast<uint64_t>(bits[at + j]) << (8 * j);
         return value;
     }
+
+    // Whether summary block j may hold a difference.
+    bool blockMayDiffer(size_t j) const { return (summary[j / 8] >> (j % 8)) & 1; }
 };
+
+const int64_t wordsPerBlock = summaryBlockPositions / 64;
 
 #ifdef PELMORA_X86_64
 
@@ -41,7 +47,7 @@ const size_t prefetchAhead = 8192;
 
 // Whether the 64 bytes at p hold a set bit (Clear: a clear bit).
 template <bool Clear>
-bool blockHolds(const unsigned char *p)
+bool eightWordsHold(const unsigned char *p)
 {
     const __m128i *v = reinterpret_cast<const __m128i *>(p);
     __m128i w0 = _mm_loadu_si128(v), w1 = _mm_loadu_si128(v + 1), w2 = _mm_loadu_si128(v + 2),
@@ -56,65 +62,83 @@ bool blockHolds(const unsigned char *p)
 
 #endif
 
-// The first position in [from, end) whose bit is set (Clear: is clear).
+// The first position in [from, end) whose bit is set (Clear: is clear). end <= compared.
 template <bool Clear>
 DiffFound scanForward(const BitWords &words, uint32_t from, uint32_t end)
 {
     if (from >= end)
         return none;
-    size_t k = from / 64;
-    uint64_t w = (Clear ? ~words.word(k) : words.word(k)) & (~uint64_t(0) << (from % 64));
+    int64_t k = from / 64;
+    const int64_t last = (static_cast<int64_t>(end) - 1) / 64;  // the word of the last position
+    uint64_t w = (Clear ? ~words.word(static_cast<size_t>(k)) : words.word(static_cast<size_t>(k))) &
+                 (~uint64_t(0) << (from % 64));
     for (;;) {
         if (w != 0) {
             uint64_t position = uint64_t(k) * 64 + static_cast<unsigned>(__builtin_ctzll(w));
             return position < end ? DiffFound{true, static_cast<uint32_t>(position)} : none;
         }
-        ++k;
-        if (uint64_t(k) * 64 >= end)
-            return none;
+        // Words wholly below the end that hold nothing are passed over: a summary block at a
+        // time where its bit is clear, eight words at a time within a block.
+        for (++k; k <= last; ) {
+            int64_t blockEnd = (k / wordsPerBlock + 1) * wordsPerBlock;
+            // A clear summary bit is true of the compared length's own block too.
+            if (!Clear && k % wordsPerBlock == 0 && !words.blockMayDiffer(static_cast<size_t>(k / wordsPerBlock))) {
+                k = blockEnd;
+                continue;
+            }
 #ifdef PELMORA_X86_64
-        // Eight words a step while they lie wholly below the end.
-        while ((uint64_t(k) + 8) * 64 <= end) {
-            if (words.bytes >= k * 8 + 64 + prefetchAhead)
-                _mm_prefetch(reinterpret_cast<const char *>(words.bits + k * 8 + prefetchAhead), _MM_HINT_T0);
-            if (blockHolds<Clear>(words.bits + k * 8))
-                break;
-            k += 8;
-        }
-        if (uint64_t(k) * 64 >= end)
-            return none;
+            if (k + 8 <= blockEnd && (k + 8) * 64 <= end) {
+                const unsigned char *at = words.bits + k * 8;
+                if (words.bytes >= static_cast<size_t>(k) * 8 + 64 + prefetchAhead)
+                    _mm_prefetch(reinterpret_cast<const char *>(at + prefetchAhead), _MM_HINT_T0);
+                if (!eightWordsHold<Clear>(at)) {
+                    k += 8;
+                    continue;
+                }
+            }
 #endif
-        w = Clear ? ~words.word(k) : words.word(k);
+            break;
+        }
+        if (k > last)
+            return none;
+        w = Clear ? ~words.word(static_cast<size_t>(k)) : words.word(static_cast<size_t>(k));
     }
 }
 
-// The last position below end whose bit is set.
+// The last position below end whose bit is set. end <= compared.
 DiffFound scanBackward(const BitWords &words, uint32_t end)
 {
     if (end == 0)
         return none;
-    uint32_t last = end - 1;
-    int64_t k = last / 64;
-    unsigned top = last % 64;
+    uint32_t lastPosition = end - 1;
+    int64_t k = lastPosition / 64;
+    unsigned top = lastPosition % 64;
     uint64_t w = words.word(static_cast<size_t>(k)) & (top == 63 ? ~uint64_t(0) : (uint64_t(1) << (top + 1)) - 1);
     for (;;) {
         if (w != 0)
             return {true, static_cast<uint32_t>(k * 64 + 63 - __builtin_clzll(w))};
-        if (--k < 0)
-            return none;
+        // Every word below k is whole and below the end.
+        for (--k; k >= 0; ) {
+            int64_t blockStart = k / wordsPerBlock * wordsPerBlock;
+            if ((k + 1) % wordsPerBlock == 0 && !words.blockMayDiffer(static_cast<size_t>(k / wordsPerBlock))) {
+                k = blockStart - 1;
+                continue;
+            }
 #ifdef PELMORA_X86_64
-        // Words k - 7 to k, eight a step; every word below the last is whole.
-        while (k >= 7) {
-            const unsigned char *block = words.bits + (k - 7) * 8;
-            if (k >= 7 + static_cast<int64_t>(prefetchAhead / 8))
-                _mm_prefetch(reinterpret_cast<const char *>(block - prefetchAhead), _MM_HINT_T0);
-            if (blockHolds<false>(block))
-                break;
-            k -= 8;
+            if (k - 7 >= blockStart) {
+                const unsigned char *at = words.bits + (k - 7) * 8;
+                if (k - 7 >= static_cast<int64_t>(prefetchAhead / 8))
+                    _mm_prefetch(reinterpret_cast<const char *>(at - prefetchAhead), _MM_HINT_T0);
+                if (!eightWordsHold<false>(at)) {
+                    k -= 8;
+                    continue;
+                }
+            }
+#endif
+            break;
         }
         if (k < 0)
             return none;
-#endif
         w = words.word(static_cast<size_t>(k));
     }
 }
@@ -138,20 +162,20 @@ void MarkBits::marksOf(uint32_t first, uint32_t count, unsigned char *out) const
 
 DiffFound MarkBits::firstDifferenceFrom(uint32_t from) const
 {
-    return scanForward<false>(BitWords{bits, markBitBytes(compared)}, from, compared);
+    return scanForward<false>(BitWords{bits, summary, markBitBytes(compared)}, from, compared);
 }
 
 DiffFound MarkBits::lastDifferenceBefore(uint32_t end) const
 {
-    return scanBackward(BitWords{bits, markBitBytes(compared)}, end < compared ? end : compared);
+    return scanBackward(BitWords{bits, summary, markBitBytes(compared)}, end < compared ? end : compared);
 }
 
 DiffFound MarkBits::firstEqualFrom(uint32_t from) const
 {
-    return scanForward<true>(BitWords{bits, markBitBytes(compared)}, from, compared);
+    return scanForward<true>(BitWords{bits, summary, markBitBytes(compared)}, from, compared);
 }
 
 bool MarkBits::anyDifference(uint32_t first, uint32_t end) const
 {
-    return scanForward<false>(BitWords{bits, markBitBytes(compared)}, first, end < compared ? end : compared).found;
+    return scanForward<false>(BitWords{bits, summary, markBitBytes(compared)}, first, end < compared ? end : compared).found;
 }

@@ -12,17 +12,29 @@ struct DiffFound {
     uint32_t position;
 };
 
+// Positions a bit of the summary stands for: 4 KiB of bits.
+const uint32_t summaryBlockPositions = 32768;
+
 // Bytes of bits a content of `size` bytes needs: bit i of the block is bit i % 8 of byte i / 8.
 inline uint32_t markBitBytes(uint32_t size)
 {
     return static_cast<uint32_t>((static_cast<uint64_t>(size) + 7) / 8);
 }
 
+// Bytes of summary: bit j set where positions j * summaryBlockPositions on (up to the next
+// summary bit's) hold a difference, so that the scans pass over 4 KiB of bits without one
+// in a single step.
+inline uint32_t markSummaryBytes(uint32_t size)
+{
+    return static_cast<uint32_t>(((static_cast<uint64_t>(size) + summaryBlockPositions - 1) / summaryBlockPositions + 7) / 8);
+}
+
 // Bit i set where position i differs from the other content, for the positions below
 // `compared`; every position from `compared` on is not compared (mark 0). Both panes of a
-// compared pair carry the same bits and length.
+// compared pair carry the same bits, summary and length.
 struct MarkBits {
-    unsigned char *bits;  // markBitBytes(compared) bytes at least: the pane's own block
+    unsigned char *bits;     // markBitBytes(compared) bytes at least: in the pane's own block
+    unsigned char *summary;  // markSummaryBytes(compared) bytes at least, in the same block
     uint32_t compared;
 
     // 0 not compared, 1 differs, 2 equal.

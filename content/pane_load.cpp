@@ -21,14 +21,14 @@ struct LoadedFile {
     unsigned char *data;
     unsigned char *bits;
 
-    // Both blocks, or none: the bytes and a bit for each, so that the comparison allocates
-    // nothing. Always whole for a 0-byte file.
+    // Both blocks, or none: the bytes, and a bit for each with the bits' summary after them,
+    // so that the comparison allocates nothing. Always whole for a 0-byte file.
     bool takeBlocks()
     {
         releaseBytes(data);
         releaseBytes(bits);
         data = allocateBytes(size);
-        bits = allocateBytes(markBitBytes(size));
+        bits = allocateBytes(markBitBytes(size) + markSummaryBytes(size));
         return size == 0 || (data != nullptr && bits != nullptr);
     }
 
@@ -93,7 +93,7 @@ void Pane::init(int paneIndex)
     overflows = 0;
     name = PaneName::none();
     data = nullptr;
-    marks = MarkBits{nullptr, 0};
+    marks = MarkBits{nullptr, nullptr, 0};
     generation = nullptr;
     modifiedText = nullptr;
     accessedText = nullptr;
@@ -165,7 +165,7 @@ int Pane::load(HWND owner, const PaneName &fileName)
     releaseBytes(marks.bits);
     size = loaded.size;
     data = loaded.data;
-    marks = MarkBits{loaded.bits, 0};
+    marks = MarkBits{loaded.bits, loaded.bits != nullptr ? loaded.bits + markBitBytes(size) : nullptr, 0};
     marksChanged();
     replaceIcon(smallIcon, name.shellIcon(SHGFI_SMALLICON));
     replaceIcon(largeIcon, name.shellIcon(0));
@@ -179,7 +179,7 @@ void Pane::clear()
     releaseBytes(data);
     releaseBytes(marks.bits);
     data = nullptr;
-    marks = MarkBits{nullptr, 0};
+    marks = MarkBits{nullptr, nullptr, 0};
     marksChanged();
 }
 

@@ -21,20 +21,45 @@ std::vector<CompareKernel> availableKernels()
     return kernels;
 }
 
-// Two blocks of bits with a guard of `guard` bytes after each, every byte 0x5A to start with.
+// Two panes' bits and summaries, each with a guard of `guard` bytes after it, every byte 0x5A
+// to start with.
 struct BitBlocks {
-    size_t bytes;
-    std::vector<unsigned char> a, b;
+    size_t bytes, summaryBytes;
+    std::vector<unsigned char> a, b, summaryA, summaryB;
     static const size_t guard = 9;
-    explicit BitBlocks(uint32_t n) : bytes(markBitBytes(n)), a(bytes + guard, 0x5A), b(bytes + guard + 3, 0x5A) {}
+    explicit BitBlocks(uint32_t n)
+        : bytes(markBitBytes(n)), summaryBytes(markSummaryBytes(n)), a(bytes + guard, 0x5A), b(bytes + guard + 3, 0x5A),
+          summaryA(summaryBytes + guard, 0x5A), summaryB(summaryBytes + guard, 0x5A)
+    {
+    }
     unsigned char *bitsA() { return a.data(); }
     unsigned char *bitsB() { return b.data() + 3; }  // the second block on another alignment
+    MarkOutput first() { return {bitsA(), summaryA.data()}; }
+    MarkOutput second() { return {bitsB(), summaryB.data()}; }
+    MarkBits marksA(uint32_t n) { return {bitsA(), summaryA.data(), n}; }
     bool guardsKept() const
     {
         for (size_t i = bytes; i < a.size(); ++i)
             if (a[i] != 0x5A || b[i + 3] != 0x5A)
                 return false;
+        for (size_t i = summaryBytes; i < summaryA.size(); ++i)
+            if (summaryA[i] != 0x5A || summaryB[i] != 0x5A)
+                return false;
         return b[0] == 0x5A && b[1] == 0x5A && b[2] == 0x5A;
+    }
+    // Whether each summary bit is set exactly where its positions hold a set bit, in both.
+    bool summaryTrue(uint32_t n) const
+    {
+        for (uint32_t j = 0; j * uint64_t(summaryBlockPositions) < n; ++j) {
+            bool any = false;
+            for (uint64_t i = uint64_t(j) * summaryBlockPositions; i < n && i < (j + 1) * uint64_t(summaryBlockPositions); ++i)
+                any = any || ((a[i / 8] >> (i % 8)) & 1);
+            if (((summaryA[j / 8] >> (j % 8)) & 1) != any || summaryA[j / 8] != summaryB[j / 8])
+                return false;
+        }
+        // A summary byte's bits past the last block are clear.
+        size_t blocks = (n + summaryBlockPositions - 1) / summaryBlockPositions;
+        return blocks % 8 == 0 || summaryBytes == 0 || (summaryA[summaryBytes - 1] >> (blocks % 8)) == 0;
     }
 };
 
@@ -57,11 +82,11 @@ TEST(ByteCompare, MarksEachPairOfByteValues)
         const uint32_t n = 200;
         std::vector<unsigned char> a(n, c.a), b(n, c.b);
         BitBlocks bits(n);
-        uint32_t diffs = compareBytesWith(kernel, a.data(), b.data(), bits.bitsA(), bits.bitsB(), n);
+        uint32_t diffs = compareBytesWith(kernel, a.data(), b.data(), bits.first(), bits.second(), n);
         EXPECT_EQ(diffs, c.mark == markDiffers ? n : 0u) << int(c.a) << " vs " << int(c.b);
         for (uint32_t i = 0; i < n; ++i) {
-            ASSERT_EQ((MarkBits{bits.bitsA(), n}.markAt(i)), c.mark) << i;
-            ASSERT_EQ((MarkBits{bits.bitsB(), n}.markAt(i)), c.mark) << i;
+            ASSERT_EQ(bits.marksA(n).markAt(i), c.mark) << i;
+            ASSERT_EQ((MarkBits{bits.bitsB(), bits.summaryB.data(), n}.markAt(i)), c.mark) << i;
         }
         EXPECT_TRUE(bits.guardsKept());
     }
@@ -72,7 +97,7 @@ TEST(ByteCompare, MatchesByteByByteReferenceAtEveryLengthAndOffset)
     std::mt19937 random(12345);
     for (CompareKernel kernel : availableKernels())
     for (uint32_t n : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u, 65u, 127u, 129u, 1000u, 8191u,
-                       64u * 127u + 1u, 64u * 255u + 7u}) {
+                       64u * 127u + 1u, 64u * 255u + 7u, 32768u, 32769u, 8u * 32768u + 64u}) {
         // The two contents start anywhere within a word of each other.
         for (size_t offset = 0; offset < 8; ++offset) {
             size_t other = (offset * 3 + 1) % 8;
@@ -83,7 +108,7 @@ TEST(ByteCompare, MatchesByteByByteReferenceAtEveryLengthAndOffset)
                 b[other + i] = random() % 2 ? a[offset + i] : static_cast<unsigned char>(random());
             }
             BitBlocks bits(n);
-            uint32_t diffs = compareBytesWith(kernel, a.data() + offset, b.data() + other, bits.bitsA(), bits.bitsB(), n);
+            uint32_t diffs = compareBytesWith(kernel, a.data() + offset, b.data() + other, bits.first(), bits.second(), n);
             SCOPED_TRACE(testing::Message() << "kernel " << int(kernel) << " n " << n << " offset " << offset);
             uint32_t expectedDiffs = 0;
             for (uint32_t i = 0; i < n; ++i) {
@@ -97,17 +122,19 @@ TEST(ByteCompare, MatchesByteByByteReferenceAtEveryLengthAndOffset)
                 EXPECT_EQ(bits.bitsA()[bits.bytes - 1] >> (n % 8), 0) << "the last byte's bits past the end are clear";
             }
             EXPECT_TRUE(bits.guardsKept()) << "wrote past the last byte of the bits";
+            EXPECT_TRUE(bits.summaryTrue(n));
         }
     }
 }
 
 TEST(ByteCompare, LargeBlocksCountExactlyOnEveryKernel)
 {
-    // Blocks of several MiB with differences at a stride, across every word and in the tail.
+    // Blocks of several MiB with differences at a stride, across every word and in the tail, then
+    // far apart, so that most summary blocks hold none.
     const uint32_t n = (uint32_t(5) << 20) + 77;
     std::vector<unsigned char> a(n + 3, 0x5A), b(n + 3, 0x5A);
     uint32_t expected = 0;
-    for (size_t i = 0; i < n; i += 4093) {
+    for (size_t i = 0; i < n; i += i < (size_t(1) << 20) ? 4093 : 300007) {
         b[3 + i] ^= 0x80;
         ++expected;
     }
@@ -115,9 +142,9 @@ TEST(ByteCompare, LargeBlocksCountExactlyOnEveryKernel)
     ++expected;
     for (CompareKernel kernel : availableKernels()) {
         BitBlocks bits(n);
-        uint32_t diffs = compareBytesWith(kernel, a.data() + 3, b.data() + 3, bits.bitsA(), bits.bitsB(), n);
+        uint32_t diffs = compareBytesWith(kernel, a.data() + 3, b.data() + 3, bits.first(), bits.second(), n);
         EXPECT_EQ(diffs, expected) << "kernel " << int(kernel);
-        MarkBits marks = {bits.bitsA(), n};
+        MarkBits marks = bits.marksA(n);
         uint32_t ones = 0;
         for (DiffFound d = marks.firstDifferenceFrom(0); d.found; d = marks.firstDifferenceFrom(d.position + 1)) {
             ASSERT_NE(a[3 + d.position], b[3 + d.position]) << d.position;
@@ -126,6 +153,7 @@ TEST(ByteCompare, LargeBlocksCountExactlyOnEveryKernel)
         EXPECT_EQ(ones, expected);
         EXPECT_EQ(memcmp(bits.bitsA(), bits.bitsB(), bits.bytes), 0);
         EXPECT_TRUE(bits.guardsKept());
+        EXPECT_TRUE(bits.summaryTrue(n));
     }
 }
 

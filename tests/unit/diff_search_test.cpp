@@ -35,14 +35,19 @@ struct Marks {
     MarkBits marks;
     Marks(const Layout &l, size_t shift, size_t offset)
     {
-        size_t bytes = markBitBytes(static_cast<uint32_t>(l.size + shift));
-        storage.reset(new unsigned char[offset + bytes]());  // 16-byte aligned, and nothing past the block
+        uint32_t size = static_cast<uint32_t>(l.size + shift);
+        size_t bytes = markBitBytes(size), summaryBytes = markSummaryBytes(size);
+        // 16-byte aligned, and nothing past the block: the summary after the bits, as in a pane.
+        storage.reset(new unsigned char[offset + bytes + summaryBytes]());
         unsigned char *bits = storage.get() + offset;
-        for (size_t one : l.ones)
-            bits[(one + shift) / 8] |= static_cast<unsigned char>(1u << ((one + shift) % 8));
-        for (size_t one : l.stale)
-            bits[(one + shift) / 8] |= static_cast<unsigned char>(1u << ((one + shift) % 8));
-        marks = MarkBits{bits, static_cast<uint32_t>(l.compared + shift)};
+        unsigned char *summary = bits + bytes;
+        for (const std::vector<size_t> *set : {&l.ones, &l.stale})
+            for (size_t one : *set) {
+                size_t at = one + shift;
+                bits[at / 8] |= static_cast<unsigned char>(1u << (at % 8));
+                summary[at / summaryBlockPositions / 8] |= static_cast<unsigned char>(1u << (at / summaryBlockPositions % 8));
+            }
+        marks = MarkBits{bits, summary, static_cast<uint32_t>(l.compared + shift)};
     }
 };
 
@@ -88,6 +93,11 @@ const std::vector<SearchCase> &searchCases()
         {"the ends of a long block", layout(30000, {0, 29999}), 1, 29999, 29999, 0},
         {"bits past the compared length are no difference", layout(5000, {77}, 700, {700, 701, 4999}), 78, -1, 5000, 77},
         {"a stale bit just past the length", layout(600, {}, 512, {512}), 0, -1, 600, -1},
+        {"summary blocks without a difference passed over", layout(300000, {3, 32768 * 7 + 5}), 4, 32768 * 7 + 5,
+         32768 * 7 + 5, 3},
+        {"either side of a summary block", layout(140000, {32767, 32768, 98304}), 32769, 98304, 98304, 32768},
+        {"a stale bit in the compared length's own block", layout(100000, {}, 70000, {70001, 99999}), 0, -1, 100000, -1},
+        {"a stale block past the length", layout(200000, {10}, 65536, {65536, 150000}), 11, -1, 200000, 10},
     };
     return cases;
 }
@@ -169,6 +179,7 @@ TEST(MarkBits, EveryReadAgreesWithTheMarksOneByOne)
         layout(1600, word),
         layout(129, {}, 129),
         layout(9, {8}, 9),
+        layout(70000, {32767, 32768, 65535, 65536}, 69999, {69999}),
     };
     for (const Layout &l : layouts)
         for (size_t offset : {0u, 3u}) {
@@ -176,7 +187,18 @@ TEST(MarkBits, EveryReadAgreesWithTheMarksOneByOne)
             Reference r(l);
             SCOPED_TRACE(testing::Message() << "size " << l.size << ", offset " << offset);
             std::vector<unsigned char> run(l.size + 2, 9);
+            // Every start in a small layout; in a large one, the starts around its differences
+            // and its summary blocks' edges.
+            std::vector<uint32_t> starts;
             for (uint32_t from = 0; from <= l.size; ++from) {
+                bool near = l.size < 5000 || from % summaryBlockPositions < 3 ||
+                            from % summaryBlockPositions > summaryBlockPositions - 3 || from + 2 > l.size;
+                for (size_t one : l.ones)
+                    near = near || (from + 2 > one && from < one + 2);
+                if (near)
+                    starts.push_back(from);
+            }
+            for (uint32_t from : starts) {
                 ASSERT_EQ(m.marks.markAt(from), from < l.size ? r.marks[from] : static_cast<unsigned char>(markNone)) << from;
                 ASSERT_EQ(positionOf(m.marks.firstDifferenceFrom(from)), r.first(from, l.size, markDiffers)) << from;
                 ASSERT_EQ(positionOf(m.marks.firstEqualFrom(from)), r.first(from, l.size, markEqual)) << from;

@@ -266,11 +266,11 @@ TEST_F(LoadTest, ALoadNeedsRoomForOneCopyOfTheFileOnly)
     TestFolder folder("load one copy");
     const size_t size = 65536;
     std::string path = folder.file("big.bin", std::string(size, 'a'));
+    uint64_t others = byteBlockSeam.inUse;
     ASSERT_EQ(pane().load(appState.mainWindow, path.c_str()), 1);
     writeFile(path, std::string(size, 'b'));
-    // One copy is the bytes and a bit for each; room for one and a half copies, not two.
-    const uint64_t copy = size + markBitBytes(size);
-    uint64_t others = byteBlockSeam.inUse - copy;
+    // One copy is the bytes and the bits, in whole pages; room for one and a half, not two.
+    const uint64_t copy = byteBlockSeam.inUse - others;
     EXPECT_EQ(loadWithBudget(pane(), others + copy + copy / 2, path), 1);
     EXPECT_TRUE(watch.takeExactly({}));
     ASSERT_EQ(pane().size, size);

@@ -132,8 +132,9 @@ TEST_F(MemoryTest, AReloadNeedsRoomForOneCopyAndAPaneEmptiedForMemoryGetsThatMes
         SCOPED_TRACE(c.what);
         loadPath(0, a);
         loadPath(1, b);
-        // Each pane holds its bytes and a bit for each.
-        byteBlockSeam.budget = byteBlockSeam.inUse - 2 * (size + markBitBytes(size)) + c.room * size;
+        // Each pane holds its bytes and its bits with their summary, in whole pages.
+        const uint64_t pane = size + (markBitBytes(size) + markSummaryBytes(size) + 4095) / 4096 * 4096;
+        byteBlockSeam.budget = byteBlockSeam.inUse - 2 * pane + c.room * size;
         sendCommand(IDM_RELOAD);
         byteBlockSeam.budget = UINT64_MAX;
         EXPECT_EQ(appState.panes[0].hasContent(), c.kept);
