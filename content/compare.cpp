@@ -1,6 +1,7 @@
 // Comparison of the two panes: a bit for every position both hold, and the count of differences.
 #include "app/app_state.h"
 
+#include "content/byte_block.h"
 #include "content/byte_compare.h"
 
 int AppState::compare()
@@ -14,19 +15,26 @@ int AppState::markDifferences()
 {
     Pane &one = panes[0];
     Pane &two = panes[1];
-    one.marks.compared = 0;
-    two.marks.compared = 0;
+    // No marks read a block from here on: the blocks kept for the marks before can go.
+    for (Pane *pane : {&one, &two}) {
+        pane->marks = MarkBits{nullptr, nullptr, 0};
+        releaseBytes(pane->retiredBits);
+        pane->retiredBits = nullptr;
+        pane->bitsShared = 0;
+    }
     if (!one.hasContent() || !two.hasContent()) {
         comparison.advance();
         return 0;
     }
-    uint32_t n = one.size < two.size ? one.size : two.size;
-    // Each pane's block has a bit for each of its bytes, so both hold the n bits; a position
-    // from n on, which only the longer content has, is not compared.
-    diffCount = compareBytes(one.data, two.data, MarkOutput{one.marks.bits, one.marks.summary},
-                             MarkOutput{two.marks.bits, two.marks.summary}, n);
-    one.marks.compared = n;
-    two.marks.compared = n;
+    // The shorter pane's block has a bit for each compared position: the pair's bits are written
+    // once, there, and a position from n on, which only the longer content has, is not compared.
+    Pane &shorter = two.size < one.size ? two : one;
+    uint32_t n = shorter.size;
+    MarkBits bits = {shorter.bitsBlock, shorter.bitsBlock != nullptr ? shorter.bitsBlock + markBitBytes(n) : nullptr, n};
+    diffCount = compareBytes(one.data, two.data, MarkOutput{bits.bits, bits.summary}, n);
+    shorter.bitsShared = 1;
+    one.marks = bits;
+    two.marks = bits;
     comparison.advance();
     return 1;
 }

@@ -14,9 +14,15 @@ struct Pane {
     uint32_t size;            // bytes in data; 0 when empty
     unsigned char *data;      // the whole file as read
     PaneName name;            // none, or an owned buffer of the path limit with the short form
-    // One bit a byte, in an owned block of markBitBytes(size) bytes, and the length compared;
-    // read only through its own operations.
+    // The marks of the last comparison, read only through their own operations: the pair's bits
+    // are written once, into the block of the shorter pane, and both panes' marks read them.
     MarkBits marks;
+    // Owned: room for a bit for each byte, with their summary after them.
+    unsigned char *bitsBlock;
+    // Owned: this pane's block of the last comparison, replaced since, while the other pane's
+    // marks may still read it; freed by the next comparison.
+    unsigned char *retiredBits;
+    int bitsShared;  // 1 while the marks of both panes read bitsBlock
     ComparisonGeneration *generation;  // the pair's, moved whenever the bytes or marks change
     int visibleRows;
     PaneScrollBar scroll;
@@ -40,6 +46,8 @@ struct Pane {
     bool hasContent() const { return name.kind != NameKind::none; }
     // The bytes or the marks changed: nothing is compared until the next comparison.
     void marksChanged();
+    // Gives up bitsBlock: kept as retiredBits while the other pane's marks may read it.
+    void retireBits();
 };
 
 // A new owned date-time text of a file time in local time.

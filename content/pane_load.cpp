@@ -94,6 +94,9 @@ void Pane::init(int paneIndex)
     name = PaneName::none();
     data = nullptr;
     marks = MarkBits{nullptr, nullptr, 0};
+    bitsBlock = nullptr;
+    retiredBits = nullptr;
+    bitsShared = 0;
     generation = nullptr;
     modifiedText = nullptr;
     accessedText = nullptr;
@@ -162,10 +165,11 @@ int Pane::load(HWND owner, const PaneName &fileName)
     replaceText(accessedText, loaded.accessedText);
     replaceText(createdText, loaded.createdText);
     releaseBytes(data);
-    releaseBytes(marks.bits);
+    retireBits();
     size = loaded.size;
     data = loaded.data;
-    marks = MarkBits{loaded.bits, loaded.bits != nullptr ? loaded.bits + markBitBytes(size) : nullptr, 0};
+    bitsBlock = loaded.bits;
+    marks = MarkBits{nullptr, nullptr, 0};
     marksChanged();
     replaceIcon(smallIcon, name.shellIcon(SHGFI_SMALLICON));
     replaceIcon(largeIcon, name.shellIcon(0));
@@ -177,10 +181,24 @@ void Pane::clear()
     size = 0;
     name.release();
     releaseBytes(data);
-    releaseBytes(marks.bits);
+    retireBits();
     data = nullptr;
     marks = MarkBits{nullptr, nullptr, 0};
     marksChanged();
+}
+
+void Pane::retireBits()
+{
+    if (bitsShared) {
+        // Only the block the last comparison wrote can be read by the other pane; one taken
+        // since then never was, so at most one block waits here.
+        releaseBytes(retiredBits);
+        retiredBits = bitsBlock;
+        bitsShared = 0;
+    } else {
+        releaseBytes(bitsBlock);
+    }
+    bitsBlock = nullptr;
 }
 
 void Pane::marksChanged()

@@ -67,8 +67,9 @@ void GridRows::boxes(int64_t first, int shown, int x, int y, const SurfacePixels
                      uint32_t boxPixel[])
 {
     HDC surface = renderer.buffer.surface;
-    unsigned char marks[cellsPerCall * 8];
-    int counted = shown < static_cast<int>(sizeof(marks)) ? shown : static_cast<int>(sizeof(marks));
+    // The row's marks in one read; a row wider than a text call's cells reads the rest one by one.
+    unsigned char marks[cellsPerCall];
+    int counted = shown < cellsPerCall ? shown : cellsPerCall;
     pane.marks.marksOf(static_cast<uint32_t>(first), static_cast<uint32_t>(counted), marks);
     for (int k = 0; k < shown; ++k) {
         unsigned char mark = k < counted ? marks[k] : pane.marks.markAt(static_cast<uint32_t>(first + k));

@@ -21,45 +21,47 @@ std::vector<CompareKernel> availableKernels()
     return kernels;
 }
 
-// Two panes' bits and summaries, each with a guard of `guard` bytes after it, every byte 0x5A
-// to start with.
+// The pair's bits and summary, each with a guard of `guard` bytes after it, every byte 0x5A to
+// start with; the bits start `offset` bytes into their storage.
 struct BitBlocks {
-    size_t bytes, summaryBytes;
-    std::vector<unsigned char> a, b, summaryA, summaryB;
+    size_t bytes, summaryBytes, offset;
+    std::vector<unsigned char> bits, summary;
     static const size_t guard = 9;
-    explicit BitBlocks(uint32_t n)
-        : bytes(markBitBytes(n)), summaryBytes(markSummaryBytes(n)), a(bytes + guard, 0x5A), b(bytes + guard + 3, 0x5A),
-          summaryA(summaryBytes + guard, 0x5A), summaryB(summaryBytes + guard, 0x5A)
+    explicit BitBlocks(uint32_t n, size_t at = 0)
+        : bytes(markBitBytes(n)), summaryBytes(markSummaryBytes(n)), offset(at), bits(at + bytes + guard, 0x5A),
+          summary(summaryBytes + guard, 0x5A)
     {
     }
-    unsigned char *bitsA() { return a.data(); }
-    unsigned char *bitsB() { return b.data() + 3; }  // the second block on another alignment
-    MarkOutput first() { return {bitsA(), summaryA.data()}; }
-    MarkOutput second() { return {bitsB(), summaryB.data()}; }
-    MarkBits marksA(uint32_t n) { return {bitsA(), summaryA.data(), n}; }
+    unsigned char *bitsAt() { return bits.data() + offset; }
+    MarkOutput out() { return {bitsAt(), summary.data()}; }
+    MarkBits marks(uint32_t n) { return {bitsAt(), summary.data(), n}; }
     bool guardsKept() const
     {
-        for (size_t i = bytes; i < a.size(); ++i)
-            if (a[i] != 0x5A || b[i + 3] != 0x5A)
+        for (size_t i = 0; i < offset; ++i)
+            if (bits[i] != 0x5A)
                 return false;
-        for (size_t i = summaryBytes; i < summaryA.size(); ++i)
-            if (summaryA[i] != 0x5A || summaryB[i] != 0x5A)
+        for (size_t i = offset + bytes; i < bits.size(); ++i)
+            if (bits[i] != 0x5A)
                 return false;
-        return b[0] == 0x5A && b[1] == 0x5A && b[2] == 0x5A;
+        for (size_t i = summaryBytes; i < summary.size(); ++i)
+            if (summary[i] != 0x5A)
+                return false;
+        return true;
     }
-    // Whether each summary bit is set exactly where its positions hold a set bit, in both.
+    // Whether each summary bit is set exactly where its positions hold a set bit.
     bool summaryTrue(uint32_t n) const
     {
+        const unsigned char *b = bits.data() + offset;
         for (uint32_t j = 0; j * uint64_t(summaryBlockPositions) < n; ++j) {
             bool any = false;
             for (uint64_t i = uint64_t(j) * summaryBlockPositions; i < n && i < (j + 1) * uint64_t(summaryBlockPositions); ++i)
-                any = any || ((a[i / 8] >> (i % 8)) & 1);
-            if (((summaryA[j / 8] >> (j % 8)) & 1) != any || summaryA[j / 8] != summaryB[j / 8])
+                any = any || ((b[i / 8] >> (i % 8)) & 1);
+            if (((summary[j / 8] >> (j % 8)) & 1) != any)
                 return false;
         }
         // A summary byte's bits past the last block are clear.
         size_t blocks = (n + summaryBlockPositions - 1) / summaryBlockPositions;
-        return blocks % 8 == 0 || summaryBytes == 0 || (summaryA[summaryBytes - 1] >> (blocks % 8)) == 0;
+        return blocks % 8 == 0 || (summary[summaryBytes - 1] >> (blocks % 8)) == 0;
     }
 };
 
@@ -82,11 +84,10 @@ TEST(ByteCompare, MarksEachPairOfByteValues)
         const uint32_t n = 200;
         std::vector<unsigned char> a(n, c.a), b(n, c.b);
         BitBlocks bits(n);
-        uint32_t diffs = compareBytesWith(kernel, a.data(), b.data(), bits.first(), bits.second(), n);
+        uint32_t diffs = compareBytesWith(kernel, a.data(), b.data(), bits.out(), n);
         EXPECT_EQ(diffs, c.mark == markDiffers ? n : 0u) << int(c.a) << " vs " << int(c.b);
         for (uint32_t i = 0; i < n; ++i) {
-            ASSERT_EQ(bits.marksA(n).markAt(i), c.mark) << i;
-            ASSERT_EQ((MarkBits{bits.bitsB(), bits.summaryB.data(), n}.markAt(i)), c.mark) << i;
+            ASSERT_EQ(bits.marks(n).markAt(i), c.mark) << i;
         }
         EXPECT_TRUE(bits.guardsKept());
     }
@@ -107,19 +108,18 @@ TEST(ByteCompare, MatchesByteByByteReferenceAtEveryLengthAndOffset)
                 // About half the positions equal, so both marks and the count are exercised.
                 b[other + i] = random() % 2 ? a[offset + i] : static_cast<unsigned char>(random());
             }
-            BitBlocks bits(n);
-            uint32_t diffs = compareBytesWith(kernel, a.data() + offset, b.data() + other, bits.first(), bits.second(), n);
+            BitBlocks bits(n, other);
+            uint32_t diffs = compareBytesWith(kernel, a.data() + offset, b.data() + other, bits.out(), n);
             SCOPED_TRACE(testing::Message() << "kernel " << int(kernel) << " n " << n << " offset " << offset);
             uint32_t expectedDiffs = 0;
             for (uint32_t i = 0; i < n; ++i) {
                 bool differs = a[offset + i] != b[other + i];
                 expectedDiffs += differs;
-                ASSERT_EQ((bits.bitsA()[i / 8] >> (i % 8)) & 1, differs ? 1 : 0) << i;
+                ASSERT_EQ((bits.bitsAt()[i / 8] >> (i % 8)) & 1, differs ? 1 : 0) << i;
             }
             EXPECT_EQ(diffs, expectedDiffs);
-            EXPECT_EQ(memcmp(bits.bitsA(), bits.bitsB(), bits.bytes), 0) << "both panes carry the same bits";
             if (n % 8 != 0) {
-                EXPECT_EQ(bits.bitsA()[bits.bytes - 1] >> (n % 8), 0) << "the last byte's bits past the end are clear";
+                EXPECT_EQ(bits.bitsAt()[bits.bytes - 1] >> (n % 8), 0) << "the last byte's bits past the end are clear";
             }
             EXPECT_TRUE(bits.guardsKept()) << "wrote past the last byte of the bits";
             EXPECT_TRUE(bits.summaryTrue(n));
@@ -142,16 +142,15 @@ TEST(ByteCompare, LargeBlocksCountExactlyOnEveryKernel)
     ++expected;
     for (CompareKernel kernel : availableKernels()) {
         BitBlocks bits(n);
-        uint32_t diffs = compareBytesWith(kernel, a.data() + 3, b.data() + 3, bits.first(), bits.second(), n);
+        uint32_t diffs = compareBytesWith(kernel, a.data() + 3, b.data() + 3, bits.out(), n);
         EXPECT_EQ(diffs, expected) << "kernel " << int(kernel);
-        MarkBits marks = bits.marksA(n);
+        MarkBits marks = bits.marks(n);
         uint32_t ones = 0;
         for (DiffFound d = marks.firstDifferenceFrom(0); d.found; d = marks.firstDifferenceFrom(d.position + 1)) {
             ASSERT_NE(a[3 + d.position], b[3 + d.position]) << d.position;
             ++ones;
         }
         EXPECT_EQ(ones, expected);
-        EXPECT_EQ(memcmp(bits.bitsA(), bits.bitsB(), bits.bytes), 0);
         EXPECT_TRUE(bits.guardsKept());
         EXPECT_TRUE(bits.summaryTrue(n));
     }

@@ -1,6 +1,8 @@
 // Comparing the two panes: the invariants of the marks and the count after every kind of pair.
 #include "tests/win32/harness.h"
 
+#include "content/byte_block.h"
+
 namespace {
 
 struct CompareTest : AppFixture {
@@ -90,6 +92,14 @@ TEST_F(CompareTest, ShorterReloadClearsTheOldMarksOfTheLongerTail)
     }
 }
 
+// What a pane of that many bytes holds in byte blocks: its bytes, and its bits with their
+// summary, each in whole pages.
+uint64_t blocksOf(uint32_t size)
+{
+    auto pages = [](uint64_t bytes) { return (bytes + 4095) / 4096 * 4096; };
+    return pages(size) + pages(markBitBytes(size) + markSummaryBytes(size));
+}
+
 // Between a load and its comparison the pane just loaded has no marks, while the other keeps the
 // marks of the last comparison, as the picture shows them then.
 TEST_F(CompareTest, APaneJustLoadedIsUncomparedWhileTheOtherKeepsItsMarks)
@@ -110,6 +120,8 @@ TEST_F(CompareTest, APaneJustLoadedIsUncomparedWhileTheOtherKeepsItsMarks)
         EXPECT_EQ(kept.marks.firstDifferenceFrom(0).position, 4u);
         ASSERT_EQ(appState.compare(), 1);
         EXPECT_EQ(checkCompared(appState.panes[0], appState.panes[1]), reloaded == 0 ? 45u : 35u);
+        // The block the old marks were read from went with this comparison.
+        EXPECT_EQ(byteBlockSeam.inUse, blocksOf(appState.panes[0].size) + blocksOf(appState.panes[1].size));
     }
 }
 
