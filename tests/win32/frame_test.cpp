@@ -9,11 +9,11 @@
 
 namespace {
 
-// Pane 1 is the longer, so that its bar leads; the pair differs near the top and in the shorter
-// pane's last row.
-const uint32_t size1 = 30000, size2 = 20000;
+// Pane 2 is the longer, so that its bar leads; the pair differs near the top and in the shorter
+// pane's last row. Stacked, pane 1's row at its bottom, cut, lies just above pane 2's header.
+const uint32_t size1 = 20000, size2 = 30000;
 const uint32_t nearTop = 1000;  // row 62
-const uint32_t lastRow = 19990;  // row 1249, pane 2's last
+const uint32_t lastRow = 19990;  // row 1249, pane 1's last
 
 // Where each pane should show the named byte after a step.
 enum class Shown { whole, cut, none };
@@ -32,18 +32,18 @@ struct FrameTest : DisplayFixture {
     {
         std::string bytes1 = patternBytes(size1, 8), bytes2 = patternBytes(size2, 8);
         for (uint32_t at : {nearTop, lastRow})
-            bytes2[at] = static_cast<char>(bytes2[at] ^ 0x0F);
-        loadPane(0, "longer.bin", bytes1);
-        loadPane(1, "shorter.bin", bytes2);
+            bytes1[at] = static_cast<char>(bytes1[at] ^ 0x0F);
+        loadPane(0, "shorter.bin", bytes1);
+        loadPane(1, "longer.bin", bytes2);
     }
-    // A client area whose height shows pane 2's row at the bottom cut, some of it in view.
+    // A client area whose height shows pane 1's row at the bottom cut, some of it in view.
     void showPartOfTheCutRow()
     {
         for (int height = 601; height < 701; ++height) {
             setClientSize(801, height);
             repaint();
-            const Pane &pane = appState.panes[1];
-            Grid g = gridOf(1);
+            const Pane &pane = appState.panes[0];
+            Grid g = gridOf(0);
             int seen = pane.textArea.bottom - (g.y0 + pane.visibleRows * g.rowHeight);
             if (seen >= 2 && seen < g.cy - 1)
                 return;
@@ -98,17 +98,17 @@ TEST_F(FrameTest, TheNamedByteIsFramedInEachPaneThatShowsItAndNowhereElse)
     const FrameStep linkedSteps[] = {
         {"F8 to the row near the top", IDM_NEXT_DIFFERENCE, 0, 0, nearTop, Shown::whole, Shown::whole},
         {"F8 to the shorter pane's last row", IDM_NEXT_DIFFERENCE, 0, 0, lastRow, Shown::whole, Shown::whole},
-        {"a line up, the row still in view", 0, 0, SB_LINEUP, lastRow, Shown::whole, Shown::whole},
-        {"a page down, which takes it out", 0, 0, SB_PAGEDOWN, -1, Shown::none, Shown::none},
+        {"a line up, the row still in view", 0, 1, SB_LINEUP, lastRow, Shown::whole, Shown::whole},
+        {"a page down, which takes it out", 0, 1, SB_PAGEDOWN, -1, Shown::none, Shown::none},
     };
     const FrameStep unlinkedSteps[] = {
         {"F8 to the row near the top", IDM_NEXT_DIFFERENCE, 0, 0, nearTop, Shown::whole, Shown::whole},
         {"F8 to the shorter pane's last row, there on its last screen", IDM_NEXT_DIFFERENCE, 0, 0, lastRow,
          Shown::whole, Shown::whole},
-        {"pane 2 a line up: the row in its cut row", 0, 1, SB_LINEUP, lastRow, Shown::whole, Shown::cut},
-        {"pane 2 a page up: the row out of its view alone", 0, 1, SB_PAGEUP, lastRow, Shown::whole, Shown::none},
-        {"pane 2 a page down: the row in its cut row again", 0, 1, SB_PAGEDOWN, lastRow, Shown::whole, Shown::cut},
-        {"the leading pane a line down, which ends it in both, though only that pane is painted", 0, 0,
+        {"pane 1 a line up: the row in its cut row", 0, 0, SB_LINEUP, lastRow, Shown::cut, Shown::whole},
+        {"pane 1 a page up: the row out of its view alone", 0, 0, SB_PAGEUP, lastRow, Shown::none, Shown::whole},
+        {"pane 1 a page down: the row in its cut row again", 0, 0, SB_PAGEDOWN, lastRow, Shown::cut, Shown::whole},
+        {"the leading pane a line down, which ends it in both, though only that pane is painted", 0, 1,
          SB_LINEDOWN, -1, Shown::none, Shown::none},
     };
     for (int stacked : {0, 1})
