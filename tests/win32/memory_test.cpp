@@ -4,6 +4,7 @@
 
 #include "app/command_ids.h"
 #include "content/byte_block.h"
+#include "content/mark_bits.h"
 #include "tests/win32/alloc_seam.h"
 
 namespace {
@@ -132,7 +133,8 @@ TEST_F(MemoryTest, AReloadNeedsRoomForOneCopyAndAPaneEmptiedForMemoryGetsThatMes
         SCOPED_TRACE(c.what);
         loadPath(0, a);
         loadPath(1, b);
-        byteBlockSeam.budget = byteBlockSeam.inUse - 4 * size + c.room * size;
+        // Both panes hold their bytes and a bit for each.
+        byteBlockSeam.budget = byteBlockSeam.inUse - 2 * (size + markBitBytes(size)) + c.room * size;
         sendCommand(IDM_RELOAD);
         byteBlockSeam.budget = UINT64_MAX;
         EXPECT_EQ(appState.panes[0].hasContent(), c.kept);
