@@ -35,7 +35,7 @@ struct AppState {
     int scrollUnlinked;   // 0 the bars move together
     // What the display keeps from one paint to the next; released when the window goes.
     Renderer renderer;
-    // The row the last difference command went to, while the view stays there.
+    // The row the last difference command went to, while it stays in the leading pane's view.
     CurrentRow currentRow;
     // Moves whenever either pane's marks change; both panes point at it.
     ComparisonGeneration comparison;
@@ -59,6 +59,8 @@ struct AppState {
     void paint();
     void onVScroll(int code, HWND bar);
     void chooseLeadingBar();
+    // The pane whose bar leads, by the sizes (pane 1's while neither has content).
+    int leadingPane() const;
     void copyLeadingScroll(UINT mask);
     int followScroll(HWND bar);
     int paneOfScrollBar(HWND bar) const;
@@ -73,6 +75,11 @@ struct AppState {
     // each bar as far as its range lets it), makes it the current row, names the position in the
     // caption and repaints. F8, Shift+F8 and whatever else takes the user to a difference call it.
     void goToDifference(uint32_t row, uint32_t position);
+    // Within each paint, once the bars are ranged: ends the current row when it is no longer in
+    // the leading pane's view, whatever moved the view; the byte to frame while it is current.
+    GridFrame followCurrentRow();
+    // The caption for what is current: the window title and the named position, or the title.
+    void nameCurrentRow();
 };
 
 // The one application record.

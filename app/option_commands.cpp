@@ -54,7 +54,6 @@ void toggleScrollLink()
     appState.scrollUnlinked = appState.scrollUnlinked == 0 ? 1 : 0;
     appState.panes[0].scroll.reset();
     appState.panes[1].scroll.reset();
-    appState.currentRow.end();
     showOptions();
 }
 

@@ -2,6 +2,7 @@
 #include "view/renderer.h"
 
 #include "content/pane.h"
+#include "view/current_row.h"
 #include "view/pane_metrics.h"
 
 namespace {
@@ -206,10 +207,49 @@ void GridRows::cutRow(int64_t &i, RECT cell)
     renderer.ways |= wayCutRow;
 }
 
+// Where the grid's rows and cells lie.
+struct GridPlace {
+    GridMetrics metrics;
+    GridSpan span;
+    int bytesPerRow;
+    int x0;  // the first cell's left edge
+    int y0;  // the first row's top
+};
+
+// The frame just inside the box of the byte at `position` where the grid shows it, drawn after
+// everything else so that nothing covers it, and cut as the byte's cell is cut in the row at the
+// text area's bottom. Fills alone: the stamps and the numeral's ink were taken before it.
+void frameByte(Renderer &renderer, const Pane &pane, const GridFace &face, const GridPlace &place,
+               uint32_t position, COLORREF colour)
+{
+    const GridSpan &span = place.span;
+    int64_t at = position;
+    if (at < span.first || at >= static_cast<int64_t>(pane.size) || place.bytesPerRow <= 0)
+        return;
+    int64_t row = (at - span.first) / place.bytesPerRow;
+    if (row >= span.rows)
+        return;
+    int left = place.x0 + static_cast<int>((at - span.first) % place.bytesPerRow) * place.metrics.pitch;
+    if (left >= pane.textArea.right)
+        return;  // a cell that is not drawn
+    int top = place.y0 + static_cast<int>(row) * place.metrics.rowHeight;
+    unsigned char byte = pane.data[at];
+    Rect box = {left, top, left + face.advance[byte >> 4] + face.advance[byte & 15], top + face.boxHeight};
+    Rect clip = box;
+    if (row == span.clippedRow) {
+        clip.right = left + face.ff.cx < pane.textArea.right ? left + face.ff.cx : pane.textArea.right;
+        clip.bottom = top + face.ff.cy < pane.textArea.bottom ? top + face.ff.cy : pane.textArea.bottom;
+    }
+    Rect edges[4];
+    int count = frameEdges(box, clip, edges);
+    for (int k = 0; k < count; ++k)
+        renderer.fill(toRECT(edges[k]), colour);
+}
+
 }  // namespace
 
 void Renderer::paintHexGrid(const Pane &pane, const PaintColours &colours, int fontFace, int fontSize,
-                            int bytesPerRow, int rowGap, const RECT &paneRect, int fitToWidth)
+                            int bytesPerRow, int rowGap, const RECT &paneRect, int fitToWidth, const GridFrame &frame)
 {
     HDC surface = buffer.surface;
     int p = pane.index == 0 ? 0 : 1;
@@ -246,4 +286,7 @@ void Renderer::paintHexGrid(const Pane &pane, const PaintColours &colours, int f
 
     RECT rule = {paneRect.left, paneRect.bottom - 1, paneRect.right, paneRect.bottom};
     fill(rule, colours.rule);
+    if (frame.on)
+        frameByte(*this, pane, face, GridPlace{metrics, span, bytesPerRow, x0, paneRect.top + pane.headerHeight},
+                  frame.position, colours.text);
 }

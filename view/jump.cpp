@@ -2,7 +2,6 @@
 #include "app/app_state.h"
 
 #include <limits.h>
-#include <stdio.h>
 
 #include "content/diff_search.h"
 #include "view/scroll_math.h"
@@ -10,13 +9,6 @@
 BeepSeam beepSeam = {MessageBeep};
 
 namespace {
-
-// The bar that decides the view's top row: the one the paint makes lead.
-int leadingPane(const AppState &app)
-{
-    const Pane *panes = app.panes;
-    return leadingBars(panes[0].hasContent(), panes[1].hasContent(), panes[0].size, panes[1].size).leads1 ? 0 : 1;
-}
 
 // Writes a bar's position without a redraw: the repaint of both panes with their bars that
 // follows draws it once, where a redraw here would draw it twice.
@@ -41,11 +33,11 @@ void showRow(PaneScrollBar &bar, uint32_t row)
 
 void AppState::jumpToDifference(bool forward)
 {
-    int lead = leadingPane(*this);
-    SCROLLINFO leader = readScrollInfo(panes[lead].scroll.hwnd, SIF_RANGE | SIF_POS);
+    // The paint ends the current row once the row has left the view: while it holds, the row is
+    // in view, and the command steps on from it.
+    SCROLLINFO leader = readScrollInfo(panes[leadingPane()].scroll.hwnd, SIF_RANGE | SIF_POS);
     int top = firstRowOf(leader.nPos, leader.nMin);
-    bool held = currentRow.held != 0 && currentRow.pane == lead && currentRow.firstRow == top;
-    RowStart start = {held, currentRow.row, static_cast<uint32_t>(top)};
+    RowStart start = {currentRow.held != 0, currentRow.row, static_cast<uint32_t>(top)};
     // Both panes carry the same marks over the length compared (none while a pane is empty).
     DiffRow found = forward ? nextDifferenceRow(panes[0].marks, bytesPerRow, start)
                             : previousDifferenceRow(panes[0].marks, bytesPerRow, start);
@@ -58,7 +50,7 @@ void AppState::jumpToDifference(bool forward)
 
 void AppState::goToDifference(uint32_t row, uint32_t position)
 {
-    int lead = leadingPane(*this);
+    int lead = leadingPane();
     DiffRow found = {true, row, position};
     if (scrollUnlinked == 0) {
         // The other bar carries the leader's range while linked: it takes the leader's position.
@@ -68,10 +60,9 @@ void AppState::goToDifference(uint32_t row, uint32_t position)
         showRow(panes[0].scroll, found.row);
         showRow(panes[1].scroll, found.row);
     }
-    SCROLLINFO after = readScrollInfo(panes[lead].scroll.hwnd, SIF_RANGE | SIF_POS);
-    currentRow = {1, found.row, lead, firstRowOf(after.nPos, after.nMin)};
-    char caption[64];
-    snprintf(caption, sizeof(caption), "Pelmora - 相違点 0x%08X", found.position);
-    SetWindowTextA(mainWindow, caption);
+    currentRow = {1, found.row, found.position};
+    // The paint frames the byte and names it; the caption is named here too for a window that
+    // has no client area to paint (minimised), where the row is in view all the same.
     requestRepaint(2, 1);
+    nameCurrentRow();
 }

@@ -5,6 +5,35 @@
 
 PaintStepTimes *paintStepTimes = nullptr;
 
+namespace {
+
+bool covers(const RECT &outer, const RECT &inner)
+{
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// A paint of one pane (an unlinked bar's scroll) can end the current row: the other pane's grid,
+// outside the area painted, still shows the frame. Its text area, which no bar covers, comes from
+// this paint's picture, the same as before but for the frame.
+void showUnframed(HWND window, HDC surface, const RECT &painted, const Pane panes[2])
+{
+    HDC shown = NULL;
+    for (int i = 0; i < 2; ++i) {
+        const RECT &area = panes[i].textArea;
+        if (area.right <= area.left || area.bottom <= area.top || covers(painted, area))
+            continue;
+        if (shown == NULL)
+            shown = GetDC(window);
+        BitBlt(shown, area.left, area.top, area.right - area.left, area.bottom - area.top, surface, area.left,
+               area.top, SRCCOPY);
+    }
+    if (shown != NULL)
+        ReleaseDC(window, shown);
+}
+
+}  // namespace
+
 void AppState::paint()
 {
     PaintStepClock clock;
@@ -42,10 +71,14 @@ void AppState::paint()
     if (bars & rangeBar2)
         panes[1].scroll.updateRange(panes[1].size, bytesPerRow, panes[1].visibleRows);
     copyLeadingScroll(SIF_RANGE | SIF_PAGE | SIF_POS);
+    // Every move of the view comes here with the bars as they now stand.
+    bool wasCurrent = currentRow.held != 0;
+    GridFrame frame = followCurrentRow();
     clock.mark(paintStepBars);
 
     for (int i = 0; i < 2; ++i)
-        renderer.paintHexGrid(panes[i], colours, fontFace, fontSize, bytesPerRow, rowGap, rects[i], fitToWidth);
+        renderer.paintHexGrid(panes[i], colours, fontFace, fontSize, bytesPerRow, rowGap, rects[i], fitToWidth,
+                              frame);
     renderer.memory.remember(layout, fontSize, fitToWidth, toRect(clientRect));
     clock.mark(paintStepGrids);
 
@@ -56,5 +89,8 @@ void AppState::paint()
     BitBlt(window, 0, 0, c.right, c.bottom, surface, 0, 0, SRCCOPY);
     RestoreDC(surface, fresh);
     EndPaint(mainWindow, &ps);
+    if (wasCurrent && !frame.on)
+        showUnframed(mainWindow, surface, ps.rcPaint, panes);
+    nameCurrentRow();
     clock.mark(paintStepCopy);
 }

@@ -3,6 +3,7 @@
 #define PELMORA_VIEW_RENDERER_H
 
 #include <windows.h>
+#include <stdint.h>
 
 #include "view/back_buffer.h"
 #include "view/digit_stamps.h"
@@ -25,6 +26,12 @@ struct PaintColours {
 };
 
 PaintColours paintColours(COLORREF diffColour, COLORREF sameColour);
+
+// The byte a paint frames in each pane whose grid shows it, while it is current; `on` false for none.
+struct GridFrame {
+    bool on;
+    uint32_t position;
+};
 
 // Lives as long as the main window; released by reset when the window goes. What it keeps is
 // keyed by everything its pixels follow, and dropped whenever the system's font settings,
@@ -53,8 +60,9 @@ struct Renderer {
     void paintHeader(const Pane &pane, const PaintColours &colours, int fontFace, int fontSize,
                      const RECT &paneRect, int fitToWidth);
     void paintBackground(const Pane &pane, const PaintColours &colours, const RECT &paneRect, int drawBackground);
+    // The rows in view, the closing rule, and last the frame of the framed byte where it is shown.
     void paintHexGrid(const Pane &pane, const PaintColours &colours, int fontFace, int fontSize, int bytesPerRow,
-                      int rowGap, const RECT &paneRect, int fitToWidth);
+                      int rowGap, const RECT &paneRect, int fitToWidth, const GridFrame &frame);
 
     // The pane's font of that use, kept; a new grid font has its digits' facts found at once.
     const KeptFont &font(int pane, FontUse use, const FontRequest &request);

@@ -15,6 +15,11 @@ void AppState::chooseLeadingBar()
     panes[1].scroll.leads = bars.leads2;
 }
 
+int AppState::leadingPane() const
+{
+    return leadingBars(panes[0].hasContent(), panes[1].hasContent(), panes[0].size, panes[1].size).leads1 ? 0 : 1;
+}
+
 void AppState::copyLeadingScroll(UINT mask)
 {
     if ((panes[0].overflows == 0 && panes[1].overflows == 0) || scrollUnlinked != 0 || !panes[0].hasContent() ||
@@ -46,7 +51,6 @@ void AppState::onVScroll(int code, HWND bar)
         return;
     info.nPos = step.nPos;
     SetScrollInfo(bar, SB_CTL, &info, FALSE);
-    currentRow.end();
     if (followScroll(bar))
         requestRepaint(2, 0);
     else

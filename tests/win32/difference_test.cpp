@@ -102,14 +102,15 @@ std::string captionFor(long long position)
     return text;
 }
 
-enum class Op { next, previous, scrollTo, toggleLink, layout };
+enum class Op { next, previous, scrollTo, toggleLink, layout, resize };
 enum class Way { commands, keys };
 
 const int lastTop = -1;  // the last first row the pane's bar allows
 
 struct Step {
     Op op;
-    int row;              // scrollTo: the first row brought into view by a scroll request; layout: 1 stacked, 0 side by side
+    int row;              // scrollTo: the first row brought into view by a scroll request; layout: 1 stacked, 0 side by side;
+                          // resize: the client area's height
     int top1, top2;       // each pane's first row afterwards
     long long caption;    // the offset named; -1: the window title
     int beeps;            // asked for by this step
@@ -133,30 +134,35 @@ Step scrollTo(int row, long long caption) { return {Op::scrollTo, row, row, row,
 Step scrollLeader(int row, int top1, int top2, long long caption) { return {Op::scrollTo, row, top1, top2, caption, 0}; }
 Step toggleLink(long long caption) { return {Op::toggleLink, 0, 0, 0, caption, 0}; }
 Step layout(int stacked, int top, long long caption) { return {Op::layout, stacked, top, top, caption, 0}; }
+// The window made `height` pixels high in its client area, as wide as the cases start.
+Step resize(int height, int top, long long caption) { return {Op::resize, height, top, top, caption, 0}; }
+
+const int startWidth = 801, startHeight = 601;
+const int tallHeight = 801;  // where the pair of 40 rows fits whole
 
 const std::vector<PairCase> &pairCases()
 {
     static const std::vector<PairCase> cases = {
         {"linked, the longer file first; two in one row, the shorter file's last byte, its tail no stop",
          40000, 33333, {5, 11203, 11209, 24015, 33332}, 0,
-         {next(0, 0, 5), next(700, 700, 11203), scrollTo(701, 11203), scrollTo(700, 11203), next(700, 700, 11203),
+         {next(0, 0, 5), next(700, 700, 11203), scrollTo(701, -1), scrollTo(700, -1), next(700, 700, 11203),
           next(1500, 1500, 24015), next(2083, 2083, 33332),
           next(2083, 2083, 33332, 1), previous(1500, 1500, 24015), previous(700, 700, 11203), previous(0, 0, 5),
           previous(0, 0, 5, 1)}},
         {"unlinked, the shorter file first: each bar in its own range, the longer one's top row leads; then linked",
          20000, 50000, {16007, 19999}, 1,
          {next(1000, 1000, 16007), next(lastTop, 1249, 19999), next(lastTop, 1249, 19999, 1),
-          previous(1000, 1000, 16007), previous(1000, 1000, 16007, 1), scrollLeader(2000, 1000, 2000, 16007),
-          previous(lastTop, 1249, 19999), toggleLink(19999), next(1000, 1000, 16007),
+          previous(1000, 1000, 16007), previous(1000, 1000, 16007, 1), scrollLeader(2000, 1000, 2000, -1),
+          previous(lastTop, 1249, 19999), toggleLink(-1), next(1000, 1000, 16007),
           next(1249, 1249, 19999), next(1249, 1249, 19999, 1)}},
         {"scrolled views: the top row's difference first, then those below and above the top",
          30000, 30000, {3204, 4812}, 0,
-         {scrollTo(200, -1), next(200, 200, 3204), previous(200, 200, 3204, 1), scrollTo(250, 3204),
-          previous(200, 200, 3204), scrollTo(250, 3204), next(300, 300, 4812), next(300, 300, 4812, 1)}},
-        {"all rows in view: each row in turn with the view still; the link's reset starts again at the top",
+         {scrollTo(200, -1), next(200, 200, 3204), previous(200, 200, 3204, 1), scrollTo(250, -1),
+          previous(200, 200, 3204), scrollTo(250, -1), next(300, 300, 4812), next(300, 300, 4812, 1)}},
+        {"all rows in view: each row in turn with the view still; the link's reset leaves the row in view current",
          200, 200, {17, 18, 30, 100, 199}, 0,
          {next(0, 0, 17), next(0, 0, 100), next(0, 0, 199), next(0, 0, 199, 1), previous(0, 0, 100), toggleLink(100),
-          next(0, 0, 17), next(0, 0, 100), previous(0, 0, 17), previous(0, 0, 17, 1)}},
+          next(0, 0, 199), previous(0, 0, 100), previous(0, 0, 17), previous(0, 0, 17, 1)}},
         {"equal lengths, the last byte: the bar held at its end, and no second stop there",
          30000, 30000, {161, 29999}, 0,
          {next(10, 10, 161), next(lastTop, lastTop, 29999), next(lastTop, lastTop, 29999, 1), previous(10, 10, 161),
@@ -176,6 +182,30 @@ const std::vector<PairCase> &pairCases()
          40000, 36000, {1600, 1610, 8000, 35999}, 0,
          {next(100, 100, 1600), layout(1, 100, 1600), next(500, 500, 8000), layout(0, 500, 8000),
           previous(100, 100, 1600), previous(100, 100, 1600, 1)}},
+        {"a jump held at the last screen, then a taller window, which lowers the first row: the next press goes on",
+         3216, 3200, {0xBE3, 0xC33, 0xC73}, 0,
+         {next(lastTop, lastTop, 0xBE3), next(lastTop, lastTop, 0xC33), resize(tallHeight, lastTop, 0xC33),
+          next(lastTop, lastTop, 0xC73), next(lastTop, lastTop, 0xC73, 1)}},
+        {"the same, and the press back after the taller window reaches the row before",
+         3216, 3200, {0xBE3, 0xC33, 0xC73}, 0,
+         {next(lastTop, lastTop, 0xBE3), next(lastTop, lastTop, 0xC33), resize(tallHeight, lastTop, 0xC33),
+          previous(lastTop, lastTop, 0xBE3), previous(lastTop, lastTop, 0xBE3, 1)}},
+        {"the same after another layout: stacked, two presses, side by side, and the third row in order",
+         3216, 3200, {0xBE3, 0xC33, 0xC73}, 0,
+         {layout(1, 0, -1), next(190, 190, 0xBE3), next(lastTop, lastTop, 0xC33), layout(0, lastTop, 0xC33),
+          next(lastTop, lastTop, 0xC73)}},
+        {"40 rows: a window where every row fits keeps row 1 current, and so does the window of before",
+         640, 640, {18, 485}, 0,
+         {next(1, 1, 18), resize(tallHeight, 0, 18), next(0, 0, 485), previous(0, 0, 18), resize(startHeight, 0, 18),
+          next(lastTop, lastTop, 485)}},
+        {"a jump far down, then the link toggled: both panes at row 0, the title, and the next press from the top",
+         40000, 40000, {0x100, 0x2000, 0x9000}, 0,
+         {next(16, 16, 0x100), next(512, 512, 0x2000), next(2304, 2304, 0x9000), toggleLink(-1), next(16, 16, 0x100)}},
+        {"a scroll that keeps the row in view keeps it current; one that takes it out ends it, up or down",
+         30000, 30000, {3125, 3204, 4812}, 0,
+         {next(195, 195, 3125), next(200, 200, 3204), scrollTo(190, 3204), previous(195, 195, 3125), scrollTo(196, -1),
+          next(200, 200, 3204), scrollTo(205, -1), previous(200, 200, 3204), scrollTo(199, 3204),
+          next(300, 300, 4812)}},
     };
     return cases;
 }
@@ -198,6 +228,7 @@ struct DifferenceTest : DisplayFixture {
         std::string bytes2 = patternBytes(c.size2, 3);
         for (uint32_t at : c.differing)
             bytes2[at] = static_cast<char>(bytes2[at] ^ 0x5A);
+        setClientSize(startWidth, startHeight);
         loadPane(0, "first.bin", bytes1);
         loadPane(1, "second.bin", bytes2);
         appState.scrollUnlinked = c.unlinked;
@@ -211,12 +242,32 @@ struct DifferenceTest : DisplayFixture {
         }
         EXPECT_EQ(pressF8(!forward), static_cast<UINT>(WM_SYSKEYDOWN)) << "with no window focused";
     }
-    // The last first row of a pane: its own content's while unlinked, the leader's while linked.
+    // The last first row of a pane: its own content's while unlinked, the leader's while linked
+    // (whose rows in view the other pane's first row follows).
     int lastTopOf(int which, const PairCase &c) const
     {
-        uint32_t size = appState.scrollUnlinked != 0 ? (which == 0 ? c.size1 : c.size2)
-                                                     : (c.size1 > c.size2 ? c.size1 : c.size2);
-        return static_cast<int>((size + 15) / 16) - appState.panes[which].visibleRows;
+        bool linked = appState.scrollUnlinked == 0;
+        int ranged = linked ? (c.size1 > c.size2 ? 0 : 1) : which;
+        uint32_t size = ranged == 0 ? c.size1 : c.size2;
+        return static_cast<int>((size + 15) / 16) - appState.panes[ranged].visibleRows;
+    }
+    // The picture as it stands with no row current, and the row current again as it was.
+    Capture unframedShot()
+    {
+        CurrentRow kept = appState.currentRow;
+        appState.currentRow.end();
+        repaint();
+        Capture plain = captureClient(appState.mainWindow);
+        appState.currentRow = kept;
+        repaint();
+        return plain;
+    }
+    // A pane's rectangle left of its bar's column.
+    RECT paneLeftOfBar(int which) const
+    {
+        RECT r = paneRect(which);
+        r.right = appState.panes[which].textArea.right;
+        return r;
     }
     // Whether all of a pane and its bar were painted since the smear.
     bool repainted(const Capture &shot, int which) const { return shot.count(paneRect(which), magenta) == 0; }
@@ -262,6 +313,12 @@ TEST_F(DifferenceTest, EachPressBringsItsRowToTheTopAndNamesItsFirstDifference)
                 case Op::previous: press(way, false); break;
                 case Op::toggleLink: sendCommand(IDM_SCROLL_LINK); break;
                 case Op::layout: sendCommand(step.row != 0 ? IDM_LAYOUT_STACKED : IDM_LAYOUT_SIDE_BY_SIDE); break;
+                case Op::resize: {
+                    int rowsBefore = appState.panes[0].visibleRows;
+                    setClientSize(startWidth, step.row);
+                    ASSERT_NE(appState.panes[0].visibleRows, rowsBefore) << "the rows in view change";
+                    break;
+                }
                 case Op::scrollTo: {
                     HWND bar = appState.panes[c.size1 > c.size2 ? 0 : 1].scroll.hwnd;
                     SCROLLINFO info = barState(bar);
@@ -284,17 +341,23 @@ TEST_F(DifferenceTest, EachPressBringsItsRowToTheTopAndNamesItsFirstDifference)
                     EXPECT_TRUE(repainted(shot, 0));
                     EXPECT_TRUE(repainted(shot, 1));
                     EXPECT_EQ(staleBarPixels(shot), 0) << "the bars show where they stand";
-                    // Each pane shows the byte named, in its row below the top, on the differing colour.
+                    // Each pane shows the byte named, in its row below the top, on the differing colour,
+                    // framed; nothing else is.
                     uint32_t at = static_cast<uint32_t>(step.caption);
+                    Capture plain = unframedShot();
                     for (int which = 0; which < 2; ++which) {
                         const Pane &pane = appState.panes[which];
                         int row = static_cast<int>(at / 16) - firstRow(which);
                         ASSERT_GE(row, 0);
                         ASSERT_LT(row, pane.visibleRows);
-                        EXPECT_EQ(cellMismatches(shot, gridOf(which), row, static_cast<int>(at % 16), pane.data[at],
+                        EXPECT_EQ(cellMismatches(plain, gridOf(which), row, static_cast<int>(at % 16), pane.data[at],
                                                  boxOf(markDiffers)),
                                   0)
                             << "pane " << which + 1;
+                        EXPECT_EQ(frameMismatches(shot, plain, {shownCell(0, at), shownCell(1, at)},
+                                                  paneLeftOfBar(which)),
+                                  0)
+                            << "the frame in pane " << which + 1;
                     }
                 }
                 EXPECT_TRUE(watch.takeExactly({})) << "no box";
@@ -317,8 +380,8 @@ TEST_F(DifferenceTest, WithAPaneEmptyThereIsNoDifference)
     EXPECT_TRUE(watch.takeExactly({}));
 }
 
-// The caption keeps the offset until a pane's content changes, by whichever way; the report,
-// the options and the scroll bars leave it.
+// The caption keeps the offset until a pane's content changes, by whichever way, or the row leaves
+// the view; the report, the options and a scroll within the view leave it.
 TEST_F(DifferenceTest, TheOffsetStaysUntilALoadOrAReload)
 {
     std::string first = folder.file("first.bin", patternBytes(9000, 5));
@@ -348,12 +411,16 @@ TEST_F(DifferenceTest, TheOffsetStaysUntilALoadOrAReload)
              sendCommand(IDM_REPORT);
              EXPECT_EQ(watch.take().size(), 1u) << "the report dialog";
          }, false},
-        {"a scroll", [] {
-             SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
+        {"a scroll within the view", [] {
+             SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0),
                           reinterpret_cast<LPARAM>(appState.panes[1].scroll.hwnd));
          }, false},
+        {"a scroll out of the view", [] {
+             SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEUP, 0),
+                          reinterpret_cast<LPARAM>(appState.panes[1].scroll.hwnd));
+         }, true},
         {"an option", [] { sendCommand(IDM_BACKGROUND); }, false},
-        {"the link", [] { sendCommand(IDM_SCROLL_LINK); }, false},
+        {"the link, which puts the view at the top", [] { sendCommand(IDM_SCROLL_LINK); }, true},
         {"a reload", [] { sendCommand(IDM_RELOAD); }, true},
         {"a recent item", [&] { sendCommand(recentOfPane1()); }, true},
         {"a drop", [this, &second] {
@@ -368,6 +435,63 @@ TEST_F(DifferenceTest, TheOffsetStaysUntilALoadOrAReload)
         change.act();
         EXPECT_EQ(captionNow(), change.resets ? "Pelmora" : named);
         EXPECT_TRUE(watch.takeExactly({}));
+    }
+}
+
+// A load or a reload ends the last jump's row though the view stays where it was (every row in
+// view, no bar moved): the frame goes, the caption is the title, and the next press starts from
+// the top, where the new pair's first difference is.
+TEST_F(DifferenceTest, ALoadOrAReloadEndsTheRowOfTheLastJumpWhereTheViewStays)
+{
+    std::string base = patternBytes(320, 6);  // 20 rows
+    auto differingAt = [&base](const std::vector<int> &positions) {
+        std::string bytes = base;
+        for (int at : positions)
+            bytes[static_cast<size_t>(at)] = static_cast<char>(bytes[static_cast<size_t>(at)] ^ 0x33);
+        return bytes;
+    };
+    const std::string before = differingAt({40, 200});   // rows 2 and 12
+    const std::string after = differingAt({5, 100, 300});  // rows 0, 6 and 18
+    loadPath(0, folder.file("one.bin", base));
+    std::string other = shortPathOf(folder.file("other.bin", after));
+    loadPath(1, other);
+    appState.rememberPane(1);
+    const int recentOther = appState.recent.entries[0].commandId2;
+    std::string two = shortPathOf(folder.file("two.bin", before));
+    struct Load {
+        const char *what;
+        std::function<void()> act;
+    };
+    const Load loads[] = {
+        {"a drop", [this, &other] {
+             pointAtPane(1);
+             SendMessageA(appState.mainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(makeDrop({other})), 0);
+         }},
+        {"a recent item", [recentOther] { sendCommand(recentOther); }},
+        {"a reload", [&two, &after] {
+             writeFile(two, after);
+             sendCommand(IDM_RELOAD);
+         }},
+    };
+    for (const Load &load : loads) {
+        SCOPED_TRACE(load.what);
+        writeFile(two, before);
+        loadPath(1, two);
+        repaint();
+        ASSERT_GE(appState.panes[0].visibleRows, 20) << "every row in view";
+        sendCommand(IDM_NEXT_DIFFERENCE);
+        ASSERT_EQ(captionNow(), captionFor(40));
+        load.act();
+        EXPECT_TRUE(watch.takeExactly({}));
+        ASSERT_EQ(appState.panes[1].data[40], static_cast<unsigned char>(base[40])) << "the new pair";
+        EXPECT_EQ(captionNow(), captionFor(-1));
+        Capture shot = captureClient(appState.mainWindow);
+        for (int which = 0; which < 2; ++which)
+            EXPECT_EQ(cellMismatches(shot, gridOf(which), 2, 8, appState.panes[which].data[40], boxOf(markEqual)), 0)
+                << "no frame left in pane " << which + 1;
+        sendCommand(IDM_NEXT_DIFFERENCE);
+        EXPECT_EQ(captionNow(), captionFor(5)) << "from the top row";
+        EXPECT_EQ(beepsAsked.size(), 0u);
     }
 }
 

@@ -426,6 +426,49 @@ COLORREF boxOf(unsigned char mark)
     return mark == 1 ? appState.diffColour : mark == 2 ? appState.sameColour : GetSysColor(COLOR_WINDOW);
 }
 
+ShownCell shownCell(int which, uint32_t position)
+{
+    const Pane &pane = appState.panes[which];
+    ShownCell cell = {{0, 0, 0, 0}, {0, 0, 0, 0}};
+    Grid g = gridOf(which);
+    int64_t first = static_cast<int64_t>(pane.scroll.firstVisibleRow(pane.visibleRows)) * appState.bytesPerRow;
+    int rows = pane.visibleRows < 0 ? 1 : pane.visibleRows + 1;  // the extra row, cut at the bottom
+    int64_t row = (static_cast<int64_t>(position) - first) / appState.bytesPerRow;
+    int column = static_cast<int>(position % static_cast<uint32_t>(appState.bytesPerRow));
+    if (position >= pane.size || static_cast<int64_t>(position) < first || row >= rows)
+        return cell;
+    int left = g.x0 + column * g.pitch, top = g.y0 + static_cast<int>(row) * g.rowHeight;
+    if (left >= pane.textArea.right)
+        return cell;
+    cell.box = {left, top, left + g.cx, top + g.cy};
+    cell.visible = cell.box;
+    if (row == pane.visibleRows && pane.visibleRows >= 0) {
+        cell.visible.right = std::min<LONG>(cell.visible.right, pane.textArea.right);
+        cell.visible.bottom = std::min<LONG>(cell.visible.bottom, pane.textArea.bottom);
+    }
+    return cell;
+}
+
+int frameMismatches(const Capture &framed, const Capture &unframed, const std::vector<ShownCell> &cells,
+                    const RECT &area)
+{
+    COLORREF text = shownColour(GetSysColor(COLOR_WINDOWTEXT));
+    auto inRing = [&cells](int x, int y) {
+        for (const ShownCell &c : cells) {
+            const RECT &b = c.box, &v = c.visible;
+            bool inside = x >= v.left && x < v.right && y >= v.top && y < v.bottom;
+            if (inside && (x == b.left || x == b.right - 1 || y == b.top || y == b.bottom - 1))
+                return true;
+        }
+        return false;
+    };
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            n += framed.at(x, y) != (inRing(x, y) ? text : unframed.at(x, y));
+    return n;
+}
+
 std::string patternBytes(size_t count, int seed)
 {
     std::string bytes(count, '\0');

@@ -77,6 +77,20 @@ int cellMismatches(const Capture &shot, const Grid &g, int row, int column, unsi
 // The box colour of a mark; the window colour for bytes not compared.
 COLORREF boxOf(unsigned char mark);
 
+// Where pane which's grid shows the byte at `position`, cut as its cell is: the digits' box of
+// cx x cy (the grid's faces give every digit the same advance) and the part of it in view, none
+// (an empty rectangle) where the grid does not show the byte.
+struct ShownCell {
+    RECT box;
+    RECT visible;
+};
+ShownCell shownCell(int which, uint32_t position);
+// Pixels that differ from what a frame on those cells makes of the picture without it: in the
+// visible part of each cell's one-pixel ring just inside its box the text colour, everywhere else
+// inside `area` the picture without the frame.
+int frameMismatches(const Capture &framed, const Capture &unframed, const std::vector<ShownCell> &cells,
+                    const RECT &area);
+
 // The renderer's policies that the pixel tables run each case under: as the program runs, and
 // each fallback, forced through the renderer's seam or, for a colour that is not a plain RGB
 // value, by such a colour for the differing bytes.

@@ -491,3 +491,18 @@ std::vector<std::string> recentNow()
         paths.push_back(appState.recent.entries[static_cast<size_t>(i)].path);
     return paths;
 }
+
+SIZE iconSize(HICON icon)
+{
+    ICONINFO info = {};
+    SIZE size = {0, 0};
+    if (icon == NULL || !GetIconInfo(icon, &info))
+        return size;
+    BITMAP bitmap = {};
+    GetObjectA(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+    size.cx = bitmap.bmWidth;
+    size.cy = info.hbmColor ? bitmap.bmHeight : bitmap.bmHeight / 2;
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return size;
+}

@@ -120,6 +120,8 @@ HDROP makeDrop(const std::vector<std::string> &names);
 HDROP makeWideDrop(const std::vector<std::wstring> &names);
 // Sends a menu command to the main window, as choosing its item does.
 void sendCommand(int id);
+// The pixel size of an icon's image; 0 x 0 for none.
+SIZE iconSize(HICON icon);
 
 // The state of a main-menu item (MIIM_STATE), found by its command.
 UINT menuStateOf(int command);

@@ -39,21 +39,6 @@ void setFileTimes(const std::string &path, const FILETIME *written, const FILETI
     CloseHandle(file);
 }
 
-SIZE iconSize(HICON icon)
-{
-    ICONINFO info = {};
-    SIZE size = {0, 0};
-    if (icon == NULL || !GetIconInfo(icon, &info))
-        return size;
-    BITMAP bitmap = {};
-    GetObjectA(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
-    size.cx = bitmap.bmWidth;
-    size.cy = info.hbmColor ? bitmap.bmHeight : bitmap.bmHeight / 2;
-    DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
-    return size;
-}
-
 void expectAllMarks(const Pane &pane, unsigned char mark)
 {
     for (uint32_t i = 0; i < pane.size; ++i)

@@ -4,6 +4,7 @@
 
 #include "app/command_ids.h"
 #include "content/byte_block.h"
+#include "content/mark_bits.h"
 #include "tests/win32/alloc_seam.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "app/command_ids.h"
 #include "content/byte_block.h"
 #include "content/byte_compare.h"
+#include "tests/win32/wide_names.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ TEST_F(WaitCursorTest, EveryLoadFromTheUserShowsTheWaitCursorAndPutsTheOldOneBac
     std::string a = patternFile("A.BIN", 5000, 1), b = patternFile("B.BIN", 5000, 2);
     std::string gone = patternFile("GONE.BIN", 100, 3);
     std::string huge = sparseFile(folder, "HUGE.BIN", uint64_t(1) << 32, "");
+    const std::wstring wideGone = wideOf(folder.path) + L"\\gone-été.bin";
     loadPath(0, a);
     appState.rememberPane(0);  // the first recent item reopens A
     loadPath(1, b);
@@ -112,6 +114,17 @@ TEST_F(WaitCursorTest, EveryLoadFromTheUserShowsTheWaitCursorAndPutsTheOldOneBac
         {"reload, one file gone", [&] {
              appState.panes[1].load(appState.mainWindow, gone.c_str());
              DeleteFileA(gone.c_str());
+             cursorsAtBlocks.clear();
+             sendCommand(IDM_RELOAD);
+         }, 2, 0, 2, false},
+        {"reload, a file held by its UTF-16 name gone, which the reload's box names", [&] {
+             writeFile(wideGone, "gone soon");
+             {
+                 Volume volume(false);
+                 appState.panes[1].load(appState.mainWindow, PaneName::ofWide(wideGone.c_str()));
+             }
+             ASSERT_EQ(appState.panes[1].name.kind, NameKind::wide);
+             DeleteFileW(wideGone.c_str());
              cursorsAtBlocks.clear();
              sendCommand(IDM_RELOAD);
          }, 2, 0, 2, false},

@@ -102,6 +102,42 @@ TEST_F(WideNameTest, AUtf16PaneIsComparedAndEndsItsLoadWithBothBarsAtTheFirstRow
     EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "repainted";
 }
 
+// A file held by its UTF-16 name opens as one held by an ANSI name does: shared with a program
+// still writing it, on its load and on the reload; with both of the shell's icons, each its size.
+TEST_F(WideNameTest, AUtf16FileThatAnotherProgramIsWritingLoadsAndReloadsWithItsTwoIcons)
+{
+    const NameRow &row = rowNamed(L"café.bin");
+    std::wstring path = files.path(row);
+    writeFile(path, "line 1\n");
+    HANDLE writer = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    auto append = [writer](const char *line) {
+        DWORD written = 0;
+        SetFilePointer(writer, 0, NULL, FILE_END);
+        EXPECT_TRUE(WriteFile(writer, line, 7, &written, NULL));
+    };
+    append("line 2\n");
+    {
+        Volume volume(false);
+        dropOnto(0, path);
+        EXPECT_TRUE(watch.takeExactly({})) << "no refusal on the load";
+        EXPECT_EQ(bytesOf(appState.panes[0]), "line 1\nline 2\n");
+        EXPECT_TRUE(holds(appState.panes[0], heldName(volume, path, false)));
+        append("line 3\n");
+        sendCommand(IDM_RELOAD);
+        EXPECT_TRUE(watch.takeExactly({})) << "none on the reload";
+        EXPECT_EQ(bytesOf(appState.panes[0]), "line 1\nline 2\nline 3\n");
+    }
+    CloseHandle(writer);
+    const Pane &pane = appState.panes[0];
+    ASSERT_EQ(pane.name.kind, NameKind::wide);
+    SIZE small = iconSize(pane.smallIcon), large = iconSize(pane.largeIcon);
+    EXPECT_EQ(small.cx, 16);
+    EXPECT_EQ(small.cy, 16);
+    EXPECT_EQ(large.cx, 32) << "the large icon for the report";
+    EXPECT_EQ(large.cy, 32);
+}
+
 // The test prefix's fonts have é and the wave dash: the header shows those very characters, and
 // not the decoy's, drawn by the wide call in the header's font, flags and place.
 TEST_F(WideNameTest, TheHeaderDrawsTheUtf16NameWithTheWideCall)
