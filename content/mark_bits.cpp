@@ -70,8 +70,13 @@ DiffFound scanForward(const BitWords &words, uint32_t from, uint32_t end)
         return none;
     int64_t k = from / 64;
     const int64_t last = (static_cast<int64_t>(end) - 1) / 64;  // the word of the last position
-    uint64_t w = (Clear ? ~words.word(static_cast<size_t>(k)) : words.word(static_cast<size_t>(k))) &
-                 (~uint64_t(0) << (from % 64));
+    uint64_t w = 0;
+    // A start within a block without a difference goes on at the next block.
+    if (!Clear && !words.blockMayDiffer(static_cast<size_t>(k / wordsPerBlock)))
+        k = (k / wordsPerBlock + 1) * wordsPerBlock - 1;
+    else
+        w = (Clear ? ~words.word(static_cast<size_t>(k)) : words.word(static_cast<size_t>(k))) &
+            (~uint64_t(0) << (from % 64));
     for (;;) {
         if (w != 0) {
             uint64_t position = uint64_t(k) * 64 + static_cast<unsigned>(__builtin_ctzll(w));
@@ -113,7 +118,12 @@ DiffFound scanBackward(const BitWords &words, uint32_t end)
     uint32_t lastPosition = end - 1;
     int64_t k = lastPosition / 64;
     unsigned top = lastPosition % 64;
-    uint64_t w = words.word(static_cast<size_t>(k)) & (top == 63 ? ~uint64_t(0) : (uint64_t(1) << (top + 1)) - 1);
+    uint64_t w = 0;
+    // An end within a block without a difference goes on below that block.
+    if (!words.blockMayDiffer(static_cast<size_t>(k / wordsPerBlock)))
+        k = k / wordsPerBlock * wordsPerBlock;
+    else
+        w = words.word(static_cast<size_t>(k)) & (top == 63 ? ~uint64_t(0) : (uint64_t(1) << (top + 1)) - 1);
     for (;;) {
         if (w != 0)
             return {true, static_cast<uint32_t>(k * 64 + 63 - __builtin_clzll(w))};

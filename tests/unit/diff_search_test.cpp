@@ -95,6 +95,8 @@ const std::vector<SearchCase> &searchCases()
         {"a stale bit just past the length", layout(600, {}, 512, {512}), 0, -1, 600, -1},
         {"summary blocks without a difference passed over", layout(300000, {3, 32768 * 7 + 5}), 4, 32768 * 7 + 5,
          32768 * 7 + 5, 3},
+        {"from and to blocks without one, into the next block's first word and the last one's",
+         layout(140000, {32768, 98310}), 10, 32768, 90000, 32768},
         {"either side of a summary block", layout(140000, {32767, 32768, 98304}), 32769, 98304, 98304, 32768},
         {"a stale bit in the compared length's own block", layout(100000, {}, 70000, {70001, 99999}), 0, -1, 100000, -1},
         {"a stale block past the length", layout(200000, {10}, 65536, {65536, 150000}), 11, -1, 200000, 10},
