@@ -39,6 +39,9 @@ struct AppState {
     CurrentRow currentRow;
     // Moves whenever either pane's marks change; both panes point at it.
     ComparisonGeneration comparison;
+    // Which blocks of positions hold a difference, for the map beside the bars.
+    DifferenceBlocks diffBlocks;
+    int diffMapHidden;    // 0 shows the map beside each bar
 
     int create(HINSTANCE moduleInstance, const wchar_t *commandLine);
     // After every load and reload: the marks and count anew, the window title back, and the
@@ -73,6 +76,8 @@ struct AppState {
     // each bar as far as its range lets it), makes it the current row, names the position in the
     // caption and repaints. F8, Shift+F8 and whatever else takes the user to a difference call it.
     void goToDifference(uint32_t row, uint32_t position);
+    // A left click in the client area: on a map's track, the view goes where that pixel row stands.
+    void onMapClick(int x, int y);
 };
 
 // The one application record.

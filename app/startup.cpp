@@ -87,6 +87,7 @@ int AppState::create(HINSTANCE moduleInstance, const wchar_t *commandLine)
     if (panes == nullptr)
         return 0;
     comparison = ComparisonGeneration{0, dropComparisonProducts};
+    diffBlocks = DifferenceBlocks{};
     panes[0].init(0);
     panes[0].generation = &comparison;
     if (!panes[0].scroll.create(mainWindow, instance))
@@ -111,6 +112,7 @@ int AppState::create(HINSTANCE moduleInstance, const wchar_t *commandLine)
     recent.init();
     rebuildRecentMenus();
     scrollUnlinked = 0;
+    diffMapHidden = 0;
     loadSettings();
     syncMenuChecks();
     rebuildRecentMenus();

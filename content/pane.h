@@ -17,6 +17,7 @@ struct Pane {
     // One bit a byte, in an owned block of markBitBytes(size) bytes, and the length compared;
     // read only through its own operations.
     MarkBits marks;
+    unsigned char *blockBits;  // an owned block of differenceBlockBytes(size) bytes, or null
     ComparisonGeneration *generation;  // the pair's, moved whenever the bytes or marks change
     int visibleRows;
     PaneScrollBar scroll;

@@ -6,6 +6,7 @@
 
 #include "content/byte_block.h"
 #include "content/date_time_text.h"
+#include "content/difference_blocks.h"
 #include "content/load_messages.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct LoadedFile {
     uint32_t size;
     unsigned char *data;
     unsigned char *bits;
+    unsigned char *blockBits;
 
     // Both blocks, or none: the bytes and a bit for each, so that the comparison allocates
     // nothing. Always whole for a 0-byte file.
@@ -27,9 +29,11 @@ struct LoadedFile {
     {
         releaseBytes(data);
         releaseBytes(bits);
+        releaseBytes(blockBits);
         data = allocateBytes(size);
         bits = allocateBytes(markBitBytes(size));
-        return size == 0 || (data != nullptr && bits != nullptr);
+        blockBits = allocateBytes(differenceBlockBytes(size));
+        return size == 0 || (data != nullptr && bits != nullptr && (blockBits != nullptr || differenceBlockBytes(size) == 0));
     }
 
     void release()
@@ -40,6 +44,7 @@ struct LoadedFile {
         free(createdText);
         releaseBytes(data);
         releaseBytes(bits);
+        releaseBytes(blockBits);
     }
 };
 
@@ -94,6 +99,7 @@ void Pane::init(int paneIndex)
     name = PaneName::none();
     data = nullptr;
     marks = MarkBits{nullptr, 0};
+    blockBits = nullptr;
     generation = nullptr;
     modifiedText = nullptr;
     accessedText = nullptr;
@@ -166,6 +172,8 @@ int Pane::load(HWND owner, const PaneName &fileName)
     size = loaded.size;
     data = loaded.data;
     marks = MarkBits{loaded.bits, 0};
+    releaseBytes(blockBits);
+    blockBits = loaded.blockBits;
     marksChanged();
     replaceIcon(smallIcon, name.shellIcon(SHGFI_SMALLICON));
     replaceIcon(largeIcon, name.shellIcon(0));
@@ -180,6 +188,8 @@ void Pane::clear()
     releaseBytes(marks.bits);
     data = nullptr;
     marks = MarkBits{nullptr, 0};
+    releaseBytes(blockBits);
+    blockBits = nullptr;
     marksChanged();
 }
 

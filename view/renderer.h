@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "view/back_buffer.h"
+#include "view/difference_map.h"
 #include "view/digit_stamps.h"
 #include "view/grid_face.h"
 #include "view/kept_fonts.h"
@@ -39,6 +40,7 @@ struct Renderer {
     PaintPolicy policy;       // of the paint under way
     PolicyLimits limits;      // a test's seam: what to take as refused
     unsigned ways = 0;        // PaintWay flags of the latest paint
+    MapInputs map;            // of the paint under way
 
     // The off-screen surface for a paint of width x height pixels: the previous paint's where the
     // size stays, else made anew. Every paint covers all of its picture again.
@@ -55,6 +57,8 @@ struct Renderer {
     void paintBackground(const Pane &pane, const PaintColours &colours, const RECT &paneRect, int drawBackground);
     void paintHexGrid(const Pane &pane, const PaintColours &colours, int fontFace, int fontSize, int bytesPerRow,
                       int rowGap, const RECT &paneRect, int fitToWidth);
+    // The map beside the pane's bar, after the grid and before the closing rule.
+    void paintDifferenceMap(const Pane &pane, const PaintColours &colours);
 
     // The pane's font of that use, kept; a new grid font has its digits' facts found at once.
     const KeptFont &font(int pane, FontUse use, const FontRequest &request);
