@@ -10,7 +10,7 @@ set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-suite='GridTest.*:PaintTest.*:ScrollTest.*:MeasureTest.*:FontTest.*:RepaintTest.*'
+suite='GridTest.*:PaintTest.*:ScrollTest.*:MeasureTest.*:FontTest.*:RepaintTest.*:MapTest.*'
 tests="$root/build/win/bin/pelmora_win32_tests.exe"
 [ -f "$tests" ] || { echo "display-variants: no $tests: build the Windows tree first" >&2; exit 1; }
 

@@ -80,6 +80,8 @@ TEST(Resources, MainMenuHasEveryItemInItsPlace)
             {"文字幅をウィンドウの幅に合わせる(&A)", 32807, {}},
             sep,
             {"スクロールバーの同期(&D)", 32805, {}},
+            sep,
+            {"相違点マップを表示する(&M)", IDM_DIFFERENCE_MAP, {}},
         }},
         {"ﾍﾙﾌﾟ(&H)", 0, {{"ﾊﾞｰｼﾞｮﾝ情報(&A)", 104, {}}}},
     };

@@ -99,7 +99,7 @@ TEST_F(SettingsTest, WhatOneRunLeavesTheNextRunFindsAgain)
 {
     ASSERT_EQ(createApp(""), 1);
     for (int id : {IDM_LAYOUT_STACKED, IDM_FACE_MINCHO, IDM_FIT_TO_WIDTH, IDM_SIZE_LARGE, IDM_BACKGROUND,
-                   IDM_SCROLL_LINK})
+                   IDM_SCROLL_LINK, IDM_DIFFERENCE_MAP})
         sendCommand(id);
     appState.diffColour = RGB(1, 2, 3);
     appState.sameColour = RGB(250, 251, 252);
@@ -111,12 +111,43 @@ TEST_F(SettingsTest, WhatOneRunLeavesTheNextRunFindsAgain)
     std::vector<std::string> recent = recentNow();
     std::string marks = optionMarks();
     ASSERT_EQ(recent.size(), 3u);
+    ASSERT_EQ(appState.diffMapHidden, 1);
 
     restart();
     EXPECT_EQ(optionsNow(), options);
     EXPECT_EQ(recentNow(), recent);
     EXPECT_EQ(optionMarks(), marks);
     EXPECT_EQ(recentItemsOf(appState.recentMenu2).size(), 3u);
+    EXPECT_EQ(menuStateOf(IDM_DIFFERENCE_MAP), 0u) << "the map stays off";
+}
+
+TEST_F(SettingsTest, TheNinthOptionLineTurnsTheMapOffAndAnythingElseThereLeavesItOn)
+{
+    const std::string eight = "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n";
+    struct Case {
+        const char *what;
+        std::string tail;
+        int hidden;
+        UINT state;
+    };
+    const Case cases[] = {
+        {"1: off", "1\r\n", 1, 0},
+        {"0: on", "0\r\n", 0, MFS_CHECKED},
+        {"a file of an earlier version", "", 0, MFS_CHECKED},
+        {"an empty line", "\r\n", 0, MFS_CHECKED},
+        {"not a number", "no\r\n", 0, MFS_CHECKED},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(systemFile, eight + c.tail);
+        ASSERT_EQ(createApp(""), 1);
+        EXPECT_EQ(appState.diffMapHidden, c.hidden);
+        EXPECT_EQ(menuStateOf(IDM_DIFFERENCE_MAP), c.state);
+        EXPECT_EQ(exitByCommand(), 0);
+        EXPECT_EQ(contentsOf(systemFile), eight + (c.hidden ? "1\r\n" : "0\r\n")) << "written as the ninth line";
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(SettingsTest, WhileTheSystemFileCannotBeReplacedTheSettingsLiveInThePerUserFile)
