@@ -40,6 +40,12 @@ const double floorFactor = 1.2;
 // The next-difference command over the 1 GiB pair, search and repaint together.
 const int jumpRuns = 15;
 const double jumpTargetMs = 100.0;
+// The map beside the bars: its own step in a paint of the 1 GiB pair, and the blocks it reads,
+// worked out once a comparison, against the comparison itself.
+const int mapRuns = 200;
+const double mapTargetMs = 0.5;
+const int blockRuns = 5;
+const double blockRatioTarget = 0.10;
 
 struct Figures {
     double median, min, p90;
@@ -429,6 +435,34 @@ int main(int argc, char **argv)
     printFigures("floor_copy_only", "-", figuresOf(floorCopy));
     printFigures("floor_line_step", "-", stepFloor);
 
+    // The big pair is loaded: both maps painted alone into the picture the last paint left, then
+    // the comparison repeated and the blocks worked out after each.
+    std::vector<double> mapMs, compareMs, blockMs;
+    PaintColours colours = paintColours(appState.diffColour, appState.sameColour);
+    for (int run = 0; run < warmUps + mapRuns; ++run) {
+        double start = secondsNow();
+        appState.renderer.paintDifferenceMap(appState.panes[0], colours);
+        appState.renderer.paintDifferenceMap(appState.panes[1], colours);
+        double took = (secondsNow() - start) * 1000.0;
+        if (run >= warmUps)
+            mapMs.push_back(took);
+    }
+    for (int run = 0; run < blockRuns; ++run) {
+        double start = secondsNow();
+        appState.markDifferences();
+        double compared = secondsNow();
+        comparisonBlocks(appState);
+        double built = secondsNow();
+        compareMs.push_back((compared - start) * 1000.0);
+        blockMs.push_back((built - compared) * 1000.0);
+    }
+    Figures mapStep = figuresOf(mapMs);
+    Figures blocks = figuresOf(blockMs);
+    Figures comparing = figuresOf(compareMs);
+    printFigures("map_step_both_panes", "big", mapStep);
+    printFigures("compare_again", "big", comparing);
+    printFigures("map_blocks_worked_out", "big", blocks);
+
     // Both bars at their last position (the control holds nPos at nMax - nPage + 1): the last rows.
     for (HWND bar : {bar1, bar2}) {
         SCROLLINFO info = readScrollInfo(bar, SIF_ALL);
@@ -513,6 +547,11 @@ int main(int argc, char **argv)
     printf("next-difference jump 1 GiB median = %.3f ms  (target %.1f ms)  %s; %.2f x a full paint of the 1 GiB "
            "pair (%.3f ms)\n",
            jump.median, jumpTargetMs, verdict(jump.median <= jumpTargetMs), jump.median / big.median, big.median);
+    printf("map beside the bars, 1 GiB pair: both maps' own step median = %.3f ms  (target %.1f ms)  %s\n",
+           mapStep.median, mapTargetMs, verdict(mapStep.median <= mapTargetMs));
+    printf("map's blocks / the comparison, 1 GiB pair = %.3f / %.3f ms = %.3f  (target <= %.2f)  %s\n",
+           blocks.median, comparing.median, blocks.median / comparing.median, blockRatioTarget,
+           verdict(blocks.median / comparing.median <= blockRatioTarget));
     fflush(stdout);
     return finish(unpaintedRuns == 0 && scrolledRight && jumpedRight ? 0 : 1);
 }

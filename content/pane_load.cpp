@@ -32,8 +32,10 @@ struct LoadedFile {
         releaseBytes(blockBits);
         data = allocateBytes(size);
         bits = allocateBytes(markBitBytes(size));
-        blockBits = allocateBytes(differenceBlockBytes(size));
-        return size == 0 || (data != nullptr && bits != nullptr && (blockBits != nullptr || differenceBlockBytes(size) == 0));
+        // A content too short for blocks of its own asks for none.
+        uint32_t blockBytes = differenceBlockBytes(size);
+        blockBits = blockBytes != 0 ? allocateBytes(blockBytes) : nullptr;
+        return size == 0 || (data != nullptr && bits != nullptr && (blockBits != nullptr || blockBytes == 0));
     }
 
     void release()
