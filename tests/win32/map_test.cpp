@@ -180,6 +180,8 @@ TEST_F(MapTest, EachPixelRowShowsWhetherItsRowsHoldADifference)
         {"one pane empty", 20000, 0, fixed({})},
         {"fewer rows than pixels", 1600, 1600, fixed({700})},
     };
+    // The closing rule, drawn over the map, apart from the window colour.
+    setSysColour(COLOR_BTNHIGHLIGHT, magenta);
     // The large pair's files are written once; the others are small enough to write each time.
     std::string big1 = folder.file("big1.bin", pairBytes(mib64, {}, false));
     std::string big2 = folder.file("big2.bin", pairBytes(mib64, {mib64 / 2 + 7}, true));
