@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <stdint.h>
 
+#include "content/difference_blocks.h"
 #include "content/pane.h"
 #include "settings/recent_files.h"
 #include "view/jump_state.h"

@@ -15,6 +15,7 @@
 #include "bench/bench_clock.h"
 #include "bench/paint_floor.h"
 #include "content/diff_search.h"
+#include "view/difference_map.h"
 #include "view/paint_steps.h"
 
 namespace {

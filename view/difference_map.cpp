@@ -1,27 +1,14 @@
-// The map beside each pane's bar: its paint, and a click on it, which moves the view.
-#include "app/app_state.h"
+// The map beside each pane's bar, as the application keeps it: its blocks, and a click on it,
+// which moves the view.
+#include "view/difference_map.h"
 
 #include <limits.h>
 
-#include "view/drawing.h"
-#include "view/map_math.h"
+#include "app/app_state.h"
+#include "view/map_paint.h"
 #include "view/scroll_math.h"
 
 namespace {
-
-MapColumn mapOfPane(const Pane &pane)
-{
-    return mapColumnOf(Rect{pane.scroll.left, pane.scroll.top, pane.scroll.right, pane.scroll.bottom},
-                       pane.scroll.width, GetSystemMetrics(SM_CYVSCROLL));
-}
-
-// The rows the pane's bar holds: the leader's while the bars are linked, since the follower
-// carries the leader's range.
-uint32_t rowsOfBar(const Pane &pane, int bytesPerRow)
-{
-    SCROLLINFO range = readScrollInfo(pane.scroll.hwnd, SIF_RANGE);
-    return mapRowCount(range.nMin, range.nMax, pane.size, bytesPerRow);
-}
 
 // The bar's position without a redraw: the repaint that follows draws the bars once.
 void writePosition(PaneScrollBar &bar, int position)
@@ -41,7 +28,8 @@ void putRowFirst(PaneScrollBar &bar, uint32_t row)
 }
 
 // The row at the top of both panes as the difference jump puts it there, without making it the
-// current row: linked, by the leading bar; unlinked, each bar as far as its range lets it.
+// current row: linked, by the leading bar; unlinked, each bar as far as its range lets it. Ends
+// the current row, as a scroll does.
 void showRowAtTop(AppState &app, uint32_t row)
 {
     Pane *panes = app.panes;
@@ -69,49 +57,18 @@ const DifferenceBlocks *comparisonBlocks(AppState &app)
     return &app.diffBlocks;
 }
 
-void Renderer::paintDifferenceMap(const Pane &pane, const PaintColours &colours)
-{
-    if (!map.shown)
-        return;
-    MapColumn at = mapOfPane(pane);
-    const Rect &c = at.column;
-    if (c.right <= c.left || c.bottom <= c.top)
-        return;
-    if (at.trackHeight <= 0) {
-        fill(toRECT(c), colours.window);
-        return;
-    }
-    int trackBottom = at.trackTop + at.trackHeight;
-    fill(RECT{c.left, c.top, c.right, at.trackTop}, colours.window);
-    fill(RECT{c.left, trackBottom, c.right, c.bottom}, colours.window);
-    uint32_t rows = rowsOfBar(pane, map.bytesPerRow);
-    MapMarks source = {&pane.marks, map.blocks, map.bytesPerRow};
-    const COLORREF shades[3] = {colours.window, colours.band, colours.diff};
-    // Runs of one shade, each one fill.
-    int runStart = 0;
-    MapShade runShade = mapShadeOf(source, rows, at.trackHeight, 0);
-    for (int p = 1; p <= at.trackHeight; ++p) {
-        MapShade shade = p < at.trackHeight ? mapShadeOf(source, rows, at.trackHeight, p) : runShade;
-        if (p < at.trackHeight && shade == runShade)
-            continue;
-        fill(RECT{c.left, at.trackTop + runStart, c.right, at.trackTop + p}, shades[runShade]);
-        runStart = p;
-        runShade = shade;
-    }
-}
-
 void AppState::onMapClick(int x, int y)
 {
     if (diffMapHidden != 0)
         return;
     for (int i = 0; i < 2; ++i) {
         const Pane &pane = panes[i];
-        MapColumn at = mapOfPane(pane);
+        MapColumn at = mapColumnOfPane(pane);
         int p = mapPixelAt(at, x, y);
         if (p < 0)
             continue;
         MapMarks source = {&pane.marks, comparisonBlocks(*this), bytesPerRow};
-        MapTarget target = mapTargetOf(source, rowsOfBar(pane, bytesPerRow), at.trackHeight, p);
+        MapTarget target = mapTargetOf(source, mapRowsOfBar(pane, bytesPerRow), at.trackHeight, p);
         if (target.kind == MapTarget::toDifference)
             goToDifference(target.row, target.position);
         else if (target.kind == MapTarget::toRow)

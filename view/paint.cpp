@@ -1,6 +1,7 @@
 // The paint of the main window: both panes composed off screen and shown with one copy.
 #include "app/app_state.h"
 
+#include "view/difference_map.h"
 #include "view/paint_steps.h"
 
 PaintStepTimes *paintStepTimes = nullptr;

@@ -5,12 +5,12 @@
 #include <windows.h>
 
 #include "view/back_buffer.h"
-#include "view/difference_map.h"
 #include "view/digit_stamps.h"
 #include "view/grid_face.h"
 #include "view/kept_fonts.h"
 #include "view/kept_ink.h"
 #include "view/layout_math.h"
+#include "view/map_inputs.h"
 #include "view/paint_policy.h"
 
 struct Pane;

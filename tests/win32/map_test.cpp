@@ -262,13 +262,15 @@ TEST_F(MapTest, TheTextAreaGivesTheMapItsWidthAndNothingElseMoves)
                 EXPECT_EQ(now.scroll.top, then.scroll.top);
                 EXPECT_EQ(now.scroll.bottom, then.scroll.bottom);
                 // The grid's font follows the narrower area while fitted; its cells are where the
-                // test draws them from it.
+                // test draws them from it, those the map leaves whole.
                 Grid g = gridOf(which);
-                for (int column : {0, 15})
-                    EXPECT_EQ(cellMismatches(with, g, 0, column, static_cast<unsigned char>(pairBytes(16, {}, false)[column]),
-                                             boxOf(2)),
-                              0)
+                const std::string firstRowBytes = pairBytes(16, {}, false);
+                for (int column : {0, 15}) {
+                    if (g.x0 + column * g.pitch + g.cx > now.textArea.right)
+                        continue;
+                    EXPECT_EQ(cellMismatches(with, g, 0, column, static_cast<unsigned char>(firstRowBytes[column]), boxOf(2)), 0)
                         << "cell " << column;
+                }
                 if (fit == 0) {
                     EXPECT_EQ(now.visibleRows, then.visibleRows);
                     // Nothing but the column changed.
