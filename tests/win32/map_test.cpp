@@ -295,63 +295,85 @@ TEST_F(MapTest, TheTextAreaGivesTheMapItsWidthAndNothingElseMoves)
     }
 }
 
+// The caption a jump to that position leaves.
+std::string captionFor(uint32_t position)
+{
+    char text[64];
+    snprintf(text, sizeof(text), "Pelmora - 相違点 0x%08X", position);
+    return text;
+}
+
 TEST_F(MapTest, AClickGoesToTheDifferenceOrTheRowItsPixelRowStandsForAndF8GoesOnFromThere)
 {
-    const std::vector<uint32_t> diffs = {40, 20003, 39990};  // rows 2, 1250 and 2499 of 2500
-    for (int unlinked : {0, 1}) {
-        SCOPED_TRACE(unlinked ? "unlinked" : "linked");
-        appState.scrollUnlinked = unlinked;
-        loadSized(0, "one.bin", 40000, diffs);
-        loadSized(1, "two.bin", 40000, diffs);
-        SetWindowTextA(appState.mainWindow, "Pelmora");
-        repaint();
-        int height = columnOf(0).trackHeight;
-        auto pixelOfRow = [height](uint32_t row) {
-            for (int p = 0; p < height; ++p)
-                if (pixelRows(2500, static_cast<uint64_t>(height), static_cast<uint64_t>(p)).last >= row)
-                    return p;
-            return -1;
-        };
-        int bottomRow = 2500 - appState.panes[0].visibleRows;
+    // Differences in the first rows, the middle and the last row: a pair of 40 000 bytes, whose
+    // marks the map reads whole, and one of 40 MiB, read through its blocks.
+    const uint32_t sizes[] = {40000, 40u << 20};
+    std::vector<uint32_t> diffs;
+    for (uint32_t size : sizes) {
+        diffs = {40, size / 2 + 3, size - 10};
+        std::string one = folder.file("click1.bin", pairBytes(size, diffs, false));
+        std::string two = folder.file("click2.bin", pairBytes(size, diffs, true));
+        uint32_t rows = size / 16;
+        const uint32_t firstRowOf[3] = {diffs[0] / 16, diffs[1] / 16, diffs[2] / 16};
+        for (int unlinked : {0, 1}) {
+            SCOPED_TRACE(std::to_string(size) + (unlinked ? " bytes, unlinked" : " bytes, linked"));
+            appState.scrollUnlinked = unlinked;
+            loadPath(0, one);
+            loadPath(1, two);
+            repaint();
+            int height = columnOf(0).trackHeight;
+            auto pixelOfRow = [height, rows](uint32_t row) {
+                for (int p = 0; p < height; ++p)
+                    if (pixelRows(rows, static_cast<uint64_t>(height), static_cast<uint64_t>(p)).last >= row)
+                        return p;
+                return -1;
+            };
+            int bottomRow = static_cast<int>(rows) - appState.panes[0].visibleRows;
+            int middleRow = static_cast<int>(firstRowOf[1]);
 
-        // On the middle difference's mark, in pane 2's map: both panes show its row at the top.
-        clickTrack(1, pixelOfRow(1250));
-        EXPECT_EQ(firstRow(0), 1250);
-        EXPECT_EQ(firstRow(1), 1250);
-        EXPECT_EQ(caption(), "Pelmora - 相違点 0x00004E23");
-        sendCommand(IDM_NEXT_DIFFERENCE);
-        EXPECT_EQ(firstRow(0), bottomRow) << "F8 goes on from the clicked row";
-        EXPECT_EQ(firstRow(1), bottomRow);
-        EXPECT_EQ(caption(), "Pelmora - 相違点 0x00009C36");
+            // On the middle difference's mark, in pane 2's map: both panes show its row at the top.
+            clickTrack(1, pixelOfRow(firstRowOf[1]));
+            EXPECT_EQ(firstRow(0), middleRow);
+            EXPECT_EQ(firstRow(1), middleRow);
+            EXPECT_EQ(caption(), captionFor(diffs[1]));
+            sendCommand(IDM_NEXT_DIFFERENCE);
+            EXPECT_EQ(firstRow(0), bottomRow) << "F8 goes on from the clicked row";
+            EXPECT_EQ(firstRow(1), bottomRow);
+            EXPECT_EQ(caption(), captionFor(diffs[2]));
 
-        // On an unmarked height: its first row at the top, the caption as it was.
-        int quiet = height / 4;
-        uint32_t quietRow = static_cast<uint32_t>(pixelRows(2500, static_cast<uint64_t>(height), static_cast<uint64_t>(quiet)).first);
-        ASSERT_LT(quietRow, 1250u);
-        ASSERT_GT(quietRow, 2u);
-        clickTrack(0, quiet);
-        EXPECT_EQ(firstRow(0), static_cast<int>(quietRow));
-        EXPECT_EQ(firstRow(1), static_cast<int>(quietRow));
-        EXPECT_EQ(caption(), "Pelmora - 相違点 0x00009C36");
-        sendCommand(IDM_NEXT_DIFFERENCE);
-        EXPECT_EQ(firstRow(0), 1250) << "F8 goes on from the row the click brought up";
-        EXPECT_EQ(caption(), "Pelmora - 相違点 0x00004E23");
+            // On an unmarked height: its first row at the top, the caption as it was.
+            int quiet = height / 4;
+            uint32_t quietRow =
+                static_cast<uint32_t>(pixelRows(rows, static_cast<uint64_t>(height), static_cast<uint64_t>(quiet)).first);
+            ASSERT_LT(quietRow, firstRowOf[1]);
+            ASSERT_GT(quietRow, firstRowOf[0]);
+            clickTrack(0, quiet);
+            EXPECT_EQ(firstRow(0), static_cast<int>(quietRow));
+            EXPECT_EQ(firstRow(1), static_cast<int>(quietRow));
+            EXPECT_EQ(caption(), captionFor(diffs[2]));
+            sendCommand(IDM_NEXT_DIFFERENCE);
+            EXPECT_EQ(firstRow(0), middleRow) << "F8 goes on from the row the click brought up";
+            EXPECT_EQ(caption(), captionFor(diffs[1]));
 
-        // On the first difference's mark.
-        clickTrack(0, pixelOfRow(2));
-        EXPECT_EQ(firstRow(0), 2);
-        EXPECT_EQ(firstRow(1), 2);
-        EXPECT_EQ(caption(), "Pelmora - 相違点 0x00000028");
+            // On the last difference's mark, then on the first's.
+            clickTrack(0, pixelOfRow(firstRowOf[2]));
+            EXPECT_EQ(firstRow(0), bottomRow);
+            EXPECT_EQ(caption(), captionFor(diffs[2]));
+            clickTrack(0, pixelOfRow(firstRowOf[0]));
+            EXPECT_EQ(firstRow(0), static_cast<int>(firstRowOf[0]));
+            EXPECT_EQ(firstRow(1), static_cast<int>(firstRowOf[0]));
+            EXPECT_EQ(caption(), captionFor(diffs[0]));
 
-        // Beside the upper and the lower button, and left of the column: nothing moves.
-        ColumnPlace place = columnOf(0);
-        int middle = (place.column.left + place.column.right) / 2;
-        for (POINT at : {POINT{middle, place.column.top + 1}, POINT{middle, place.trackTop + height},
-                         POINT{place.column.left - 1, place.trackTop + pixelOfRow(1250)}}) {
-            click(at.x, at.y);
-            EXPECT_EQ(firstRow(0), 2);
-            EXPECT_EQ(firstRow(1), 2);
-            EXPECT_EQ(caption(), "Pelmora - 相違点 0x00000028");
+            // Beside the upper and the lower button, and left of the column: nothing moves.
+            ColumnPlace place = columnOf(0);
+            int middle = (place.column.left + place.column.right) / 2;
+            for (POINT at : {POINT{middle, place.column.top + 1}, POINT{middle, place.trackTop + height},
+                             POINT{place.column.left - 1, place.trackTop + pixelOfRow(firstRowOf[1])}}) {
+                click(at.x, at.y);
+                EXPECT_EQ(firstRow(0), static_cast<int>(firstRowOf[0]));
+                EXPECT_EQ(firstRow(1), static_cast<int>(firstRowOf[0]));
+                EXPECT_EQ(caption(), captionFor(diffs[0]));
+            }
         }
     }
 
@@ -367,7 +389,7 @@ TEST_F(MapTest, AClickGoesToTheDifferenceOrTheRowItsPixelRowStandsForAndF8GoesOn
     EXPECT_EQ(firstRow(0), top);
     EXPECT_EQ(caption(), "Pelmora");
     // And with the map off, a click where its column was does nothing either.
-    loadSized(1, "two.bin", 40000, diffs);
+    loadSized(1, "two.bin", 40000, {40});
     sendCommand(IDM_DIFFERENCE_MAP);
     repaint();
     top = firstRow(0);
