@@ -39,6 +39,7 @@ struct AppState {
     CurrentRow currentRow;
     // Moves whenever either pane's marks change; both panes point at it.
     ComparisonGeneration comparison;
+    int diffMapHidden;    // 0 shows the map beside each bar
 
     int create(HINSTANCE moduleInstance, const wchar_t *commandLine);
     // After every load and reload: the marks and count anew, the window title back, and the
@@ -75,11 +76,18 @@ struct AppState {
     // each bar as far as its range lets it), makes it the current row, names the position in the
     // caption and repaints. F8, Shift+F8 and whatever else takes the user to a difference call it.
     void goToDifference(uint32_t row, uint32_t position);
+    // The row at the top of both panes as the jump puts it there, with no current row: a move
+    // of the view like a scroll.
+    void showRowAtTop(uint32_t row);
+    // The jump's bar writes alone, without a repaint.
+    void putRowAtTop(uint32_t row);
     // Within each paint, once the bars are ranged: ends the current row when it is no longer in
     // the leading pane's view, whatever moved the view; the byte to frame while it is current.
     GridFrame followCurrentRow();
     // The caption for what is current: the window title and the named position, or the title.
     void nameCurrentRow();
+    // A left click in the client area: on a map's track, the view goes where that pixel row stands.
+    void onMapClick(int x, int y);
 };
 
 // The one application record.

@@ -34,6 +34,7 @@
 #define IDM_SAME_COLOUR 32808
 #define IDM_NEXT_DIFFERENCE 32809
 #define IDM_PREVIOUS_DIFFERENCE 32810
+#define IDM_DIFFERENCE_MAP 32812
 
 // Recent-file items: one block of five per content submenu.
 #define IDM_RECENT1_FIRST 32785
@@ -48,6 +49,7 @@ static_assert(IDM_RECENT2_FIRST + RECENT_CAPACITY - 1 < IDM_RELOAD, "recent bloc
 static_assert(IDM_SAME_COLOUR - IDM_RELOAD == 5, "option commands 32803..32808");
 static_assert(IDM_NEXT_DIFFERENCE > IDM_SAME_COLOUR && IDM_PREVIOUS_DIFFERENCE == IDM_NEXT_DIFFERENCE + 1,
               "difference commands after the option commands");
+static_assert(IDM_DIFFERENCE_MAP > IDM_RECENT2_FIRST + RECENT_CAPACITY - 1, "the map's command past the recent blocks");
 #endif
 
 #endif

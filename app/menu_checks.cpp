@@ -84,6 +84,10 @@ void AppState::syncMenuChecks()
         uncheckItem(IDM_BACKGROUND);
     else if (drawBackground == 1)
         checkItem(IDM_BACKGROUND);
+    if (diffMapHidden == 0)
+        checkItem(IDM_DIFFERENCE_MAP);
+    else
+        uncheckItem(IDM_DIFFERENCE_MAP);
 
     const int sizeItems[] = {IDM_SIZE_SMALL, IDM_SIZE_MEDIUM, IDM_SIZE_LARGE};
     if (fitToWidth == 0) {

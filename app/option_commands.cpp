@@ -48,6 +48,13 @@ void toggleFitToWidth()
     showOptions();
 }
 
+// An odd value, which only a settings file brings, shows the map again.
+void toggleDifferenceMap()
+{
+    appState.diffMapHidden = appState.diffMapHidden == 0 ? 1 : 0;
+    showOptions();
+}
+
 // Here an odd value links the bars again.
 void toggleScrollLink()
 {

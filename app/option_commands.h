@@ -13,6 +13,7 @@ void setFontSize(int value);
 void toggleBackground();
 void toggleFitToWidth();
 void toggleScrollLink();
+void toggleDifferenceMap();
 // Runs the colour dialog from `initial`; a cancelled dialog leaves `initial` as its colour.
 COLORREF chooseColour(COLORREF initial);
 

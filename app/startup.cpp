@@ -111,6 +111,7 @@ int AppState::create(HINSTANCE moduleInstance, const wchar_t *commandLine)
     recent.init();
     rebuildRecentMenus();
     scrollUnlinked = 0;
+    diffMapHidden = 0;
     loadSettings();
     syncMenuChecks();
     rebuildRecentMenus();

@@ -48,6 +48,7 @@ void onCommand(HWND window, int command)
     case IDM_SIZE_SMALL: setFontSize(90); break;
     case IDM_FIT_TO_WIDTH: toggleFitToWidth(); break;
     case IDM_SCROLL_LINK: toggleScrollLink(); break;
+    case IDM_DIFFERENCE_MAP: toggleDifferenceMap(); break;
     case IDM_ABOUT: showAboutBox(appState.instance, window); break;
     default: appState.openRecent(command); break;  // the recent items, and anything unknown
     }
@@ -77,6 +78,9 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return 1;  // the paint covers the whole client area
     case WM_COMMAND:
         onCommand(window, LOWORD(wParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+        appState.onMapClick(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
         return 0;
     case WM_VSCROLL:
         appState.onVScroll(LOWORD(wParam), reinterpret_cast<HWND>(lParam));

@@ -40,6 +40,9 @@ const double floorFactor = 1.2;
 // The next-difference command over the 1 GiB pair, search and repaint together.
 const int jumpRuns = 15;
 const double jumpTargetMs = 100.0;
+// The map beside the bars: its own step in a paint of the 1 GiB pair.
+const int mapRuns = 200;
+const double mapTargetMs = 0.5;
 
 struct Figures {
     double median, min, p90;
@@ -429,6 +432,20 @@ int main(int argc, char **argv)
     printFigures("floor_copy_only", "-", figuresOf(floorCopy));
     printFigures("floor_line_step", "-", stepFloor);
 
+    // The big pair is loaded: both maps painted alone into the picture the last paint left.
+    std::vector<double> mapMs;
+    PaintColours colours = paintColours(appState.diffColour, appState.sameColour);
+    for (int run = 0; run < warmUps + mapRuns; ++run) {
+        double start = secondsNow();
+        appState.renderer.paintDifferenceMap(appState.panes[0], colours);
+        appState.renderer.paintDifferenceMap(appState.panes[1], colours);
+        double took = (secondsNow() - start) * 1000.0;
+        if (run >= warmUps)
+            mapMs.push_back(took);
+    }
+    Figures mapStep = figuresOf(mapMs);
+    printFigures("map_step_both_panes", "big", mapStep);
+
     // Both bars at their last position (the control holds nPos at nMax - nPage + 1): the last rows.
     for (HWND bar : {bar1, bar2}) {
         SCROLLINFO info = readScrollInfo(bar, SIF_ALL);
@@ -513,6 +530,8 @@ int main(int argc, char **argv)
     printf("next-difference jump 1 GiB median = %.3f ms  (target %.1f ms)  %s; %.2f x a full paint of the 1 GiB "
            "pair (%.3f ms)\n",
            jump.median, jumpTargetMs, verdict(jump.median <= jumpTargetMs), jump.median / big.median, big.median);
+    printf("map beside the bars, 1 GiB pair: both maps' own step median = %.3f ms  (target %.1f ms)  %s\n",
+           mapStep.median, mapTargetMs, verdict(mapStep.median <= mapTargetMs));
     fflush(stdout);
     return finish(unpaintedRuns == 0 && scrolledRight && jumpedRight ? 0 : 1);
 }

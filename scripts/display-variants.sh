@@ -10,7 +10,7 @@ set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-suite='GridTest.*:PaintTest.*:ScrollTest.*:MeasureTest.*:FontTest.*:RepaintTest.*:FrameTest.*'
+suite='GridTest.*:PaintTest.*:ScrollTest.*:MeasureTest.*:FontTest.*:RepaintTest.*:FrameTest.*:MapTest.*'
 tests="$root/build/win/bin/pelmora_win32_tests.exe"
 [ -f "$tests" ] || { echo "display-variants: no $tests: build the Windows tree first" >&2; exit 1; }
 

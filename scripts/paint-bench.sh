@@ -115,6 +115,8 @@ echo "full paint and each line step is followed by one of the floor, so that bot
 echo "next_difference_jump: one WM_COMMAND of the next-difference command (F8) on the 1 GiB pair"
 echo "that differs in its last byte alone, from the top: the search over the marks and the repaint"
 echo "of both panes with their bars; search_only: the search by itself."
+echo "map_step_both_panes: both panes' maps beside the bars painted alone (Renderer::paintDifferenceMap)"
+echo "on the 1 GiB pair, into the picture the last paint left; the full paints above include them."
 echo "Breakdown: the paint's own steps (view/paint_steps.h), the bars' own WM_PAINT, and the rest."
 echo
 cat "$out/paint.txt"

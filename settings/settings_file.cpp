@@ -21,7 +21,8 @@ const char fileName[] = "Pelmora.ini";
 StoredOptions optionsOf(const AppState &app)
 {
     return {app.layout,         app.fontFace,       app.fontSize,  app.diffColour, app.sameColour,
-            app.scrollUnlinked, app.drawBackground, app.fitToWidth};
+            app.scrollUnlinked, app.drawBackground, app.fitToWidth,
+            app.diffMapHidden};
 }
 
 void takeOptions(AppState &app, const StoredOptions &options)
@@ -34,6 +35,7 @@ void takeOptions(AppState &app, const StoredOptions &options)
     app.scrollUnlinked = options.scrollUnlinked;
     app.drawBackground = options.drawBackground;
     app.fitToWidth = options.fitToWidth;
+    app.diffMapHidden = options.diffMapHidden;
 }
 
 // Writes the text beside the file first and only then puts it in the file's place, so a

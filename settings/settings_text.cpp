@@ -55,7 +55,7 @@ void readSettings(FILE *file, RecentFiles &recent, StoredOptions &options)
         if (line[0] == '\0' && (feof(file) || ferror(file)))
             break;  // the rest of the count would add this same empty path again
     }
-    int values[8];
+    int values[9];
     for (int &value : values)
         value = leadingInteger(readSettingsLine(file, line));
     options.layout = values[0];
@@ -66,6 +66,7 @@ void readSettings(FILE *file, RecentFiles &recent, StoredOptions &options)
     options.scrollUnlinked = values[5];
     options.drawBackground = values[6];
     options.fitToWidth = values[7];
+    options.diffMapHidden = values[8];
 }
 
 std::string settingsText(const RecentFiles &recent, const StoredOptions &options)
@@ -80,7 +81,8 @@ std::string settingsText(const RecentFiles &recent, const StoredOptions &options
                           static_cast<int>(options.sameColour),
                           options.scrollUnlinked,
                           options.drawBackground,
-                          options.fitToWidth};
+                          options.fitToWidth,
+                          options.diffMapHidden};
     for (int value : values)
         text += std::to_string(value) + "\r\n";
     return text;

@@ -13,7 +13,7 @@
 // The longest line the reader takes at once; a line buffer holds that many and a terminator.
 const size_t settingsLineLength = 260;
 
-// The eight option lines, in the order the file holds them.
+// The option lines, in the order the file holds them: the eight of every version, then the map's.
 struct StoredOptions {
     int layout;
     int fontFace;
@@ -23,6 +23,9 @@ struct StoredOptions {
     int scrollUnlinked;
     int drawBackground;
     int fitToWidth;
+    // 1 where the map beside the bars is off: a file of an earlier version, which ends before
+    // this line, reads as 0 and so shows the map.
+    int diffMapHidden;
 };
 
 // The leading decimal integer of a line: blanks, a sign and digits up to the first other

@@ -258,8 +258,10 @@ void Renderer::paintHexGrid(const Pane &pane, const PaintColours &colours, int f
                       gridFontRequest(fontFace, fontSize, fitToWidth, pane.textArea.right - pane.textArea.left))
                      .font;
     const GridFace &face = faces[p];
-    if (pane.size == 0)
+    if (pane.size == 0) {
+        paintDifferenceMap(pane, colours);
         return;
+    }
     GridMetrics metrics = gridMetrics(face.ff.cx, face.ff.cy, rowGap);
     GridSpan span = gridSpan(pane.scroll.firstVisibleRow(pane.visibleRows), bytesPerRow, pane.visibleRows, pane.size);
     HGDIOBJ previous = SelectObject(surface, grid);
@@ -283,6 +285,7 @@ void Renderer::paintHexGrid(const Pane &pane, const PaintColours &colours, int f
         y += metrics.rowHeight;
     }
     SelectObject(surface, previous);
+    paintDifferenceMap(pane, colours);
 
     RECT rule = {paneRect.left, paneRect.bottom - 1, paneRect.right, paneRect.bottom};
     fill(rule, colours.rule);

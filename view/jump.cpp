@@ -48,19 +48,30 @@ void AppState::jumpToDifference(bool forward)
     goToDifference(found.row, found.position);
 }
 
-void AppState::goToDifference(uint32_t row, uint32_t position)
+void AppState::putRowAtTop(uint32_t row)
 {
     int lead = leadingPane();
-    DiffRow found = {true, row, position};
     if (scrollUnlinked == 0) {
         // The other bar carries the leader's range while linked: it takes the leader's position.
-        showRow(panes[lead].scroll, found.row);
+        showRow(panes[lead].scroll, row);
         writePosition(panes[1 - lead].scroll, readScrollInfo(panes[lead].scroll.hwnd, SIF_POS).nPos);
     } else {
-        showRow(panes[0].scroll, found.row);
-        showRow(panes[1].scroll, found.row);
+        showRow(panes[0].scroll, row);
+        showRow(panes[1].scroll, row);
     }
-    currentRow = {1, found.row, found.position};
+}
+
+void AppState::showRowAtTop(uint32_t row)
+{
+    putRowAtTop(row);
+    currentRow.end();
+    requestRepaint(2, 1);
+}
+
+void AppState::goToDifference(uint32_t row, uint32_t position)
+{
+    putRowAtTop(row);
+    currentRow = {1, row, position};
     // The paint frames the byte and names it; the caption is named here too for a window that
     // has no client area to paint (minimised), where the row is in view all the same.
     requestRepaint(2, 1);

@@ -24,10 +24,13 @@ struct PaintMemory {
     int lastFontSize = 0;
     int lastFitToWidth = 0;
     Rect lastClientRect = {0, 0, 0, 0};
+    // The map beside the bars narrows the text area: turning it on or off is a change as well.
+    int lastMapHidden = 0;
 
     // Only the right and bottom edges of the client rectangle take part.
     bool changedSince(int layout, int fontSize, int fitToWidth, const Rect &client) const;
     void remember(int layout, int fontSize, int fitToWidth, const Rect &client);
+    bool mapChangedSince(int mapHidden) const { return (mapHidden == 0) != (lastMapHidden == 0); }
 };
 
 enum : int { rangeBar1 = 1, rangeBar2 = 2 };

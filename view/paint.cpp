@@ -48,6 +48,7 @@ void AppState::paint()
     PaintColours colours = paintColours(diffColour, sameColour);
     clock.mark(paintStepBegin);
 
+    renderer.map = {diffMapHidden == 0, bytesPerRow};
     RECT rects[2];
     splitClient(&rects[0], &rects[1]);
     for (int i = 0; i < 2; ++i)
@@ -63,7 +64,8 @@ void AppState::paint()
 
     chooseLeadingBar();
     GetClientRect(mainWindow, &clientRect);
-    bool changed = renderer.memory.changedSince(layout, fontSize, fitToWidth, toRect(clientRect));
+    bool changed = renderer.memory.changedSince(layout, fontSize, fitToWidth, toRect(clientRect)) ||
+                   renderer.memory.mapChangedSince(diffMapHidden);
     int bars = barsToRange(changed, scrollUnlinked, panes[0].overflows, panes[1].overflows, panes[0].scroll.leads,
                            panes[1].scroll.leads);
     if (bars & rangeBar1)
@@ -80,6 +82,7 @@ void AppState::paint()
         renderer.paintHexGrid(panes[i], colours, fontFace, fontSize, bytesPerRow, rowGap, rects[i], fitToWidth,
                               frame);
     renderer.memory.remember(layout, fontSize, fitToWidth, toRect(clientRect));
+    renderer.memory.lastMapHidden = diffMapHidden;
     clock.mark(paintStepGrids);
 
     // What the bars show is known only within this paint.

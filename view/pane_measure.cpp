@@ -2,6 +2,7 @@
 #include "view/renderer.h"
 
 #include "content/pane.h"
+#include "view/map_math.h"
 #include "view/pane_metrics.h"
 
 void Renderer::measure(Pane &pane, int fontFace, int fontSize, const RECT &paneRect, int bytesPerRow, int rowGap,
@@ -12,7 +13,8 @@ void Renderer::measure(Pane &pane, int fontFace, int fontSize, const RECT &paneR
                                                   headerFontRequest(fontFace, fontSize, fitToWidth)).font);
     SIZE header = extentOfFF(surface);
     SelectObject(surface, previous);
-    PaneBands bands = placeBands(toRect(paneRect), header.cy, pane.scroll.width);
+    int mapWidth = map.shown ? mapWidthOf(pane.scroll.width) : 0;
+    PaneBands bands = placeBands(toRect(paneRect), header.cy, pane.scroll.width + mapWidth);
     pane.headerHeight = bands.headerHeight;
     pane.textArea = toRECT(bands.textArea);
     pane.scroll.left = bands.barRect.left;

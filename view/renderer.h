@@ -11,6 +11,7 @@
 #include "view/kept_fonts.h"
 #include "view/kept_ink.h"
 #include "view/layout_math.h"
+#include "view/map_inputs.h"
 #include "view/paint_policy.h"
 
 struct Pane;
@@ -46,6 +47,7 @@ struct Renderer {
     PaintPolicy policy;       // of the paint under way
     PolicyLimits limits;      // a test's seam: what to take as refused
     unsigned ways = 0;        // PaintWay flags of the latest paint
+    MapInputs map;            // of the paint under way
 
     // The off-screen surface for a paint of width x height pixels: the previous paint's where the
     // size stays, else made anew. Every paint covers all of its picture again.
@@ -63,6 +65,8 @@ struct Renderer {
     // The rows in view, the closing rule, and last the frame of the framed byte where it is shown.
     void paintHexGrid(const Pane &pane, const PaintColours &colours, int fontFace, int fontSize, int bytesPerRow,
                       int rowGap, const RECT &paneRect, int fitToWidth, const GridFrame &frame);
+    // The map beside the pane's bar, after the grid and before the closing rule.
+    void paintDifferenceMap(const Pane &pane, const PaintColours &colours);
 
     // The pane's font of that use, kept; a new grid font has its digits' facts found at once.
     const KeptFont &font(int pane, FontUse use, const FontRequest &request);

@@ -21,7 +21,7 @@ struct TextFile {
     ~TextFile() { fclose(file); }
 };
 
-const StoredOptions defaults = {0, 0, 90, 65280, 10526880, 0, 1, 1};
+const StoredOptions defaults = {0, 0, 90, 65280, 10526880, 0, 1, 1, 0};
 
 struct Loaded {
     std::vector<std::string> paths;  // newest first
@@ -48,9 +48,9 @@ std::vector<int> numbersOf(const StoredOptions &o)
 }
 
 const char example[] =
-    "2\r\nC:\\WORK\\OLD.BIN\r\nC:\\WORK\\NEW.BIN\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n";
+    "2\r\nC:\\WORK\\OLD.BIN\r\nC:\\WORK\\NEW.BIN\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n";
 
-TEST(SettingsText, TheElevenLineExampleReadsAndIsWrittenByteForByte)
+TEST(SettingsText, TheTwelveLineExampleReadsAndIsWrittenByteForByte)
 {
     Loaded loaded = load(example);
     EXPECT_EQ(loaded.paths, (std::vector<std::string>{"C:\\WORK\\NEW.BIN", "C:\\WORK\\OLD.BIN"}));
@@ -63,7 +63,7 @@ TEST(SettingsText, TheElevenLineExampleReadsAndIsWrittenByteForByte)
     EXPECT_EQ(settingsText(recent, defaults), example);
 
     recent.init();
-    EXPECT_EQ(settingsText(recent, defaults), "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n");
+    EXPECT_EQ(settingsText(recent, defaults), "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n");
 }
 
 TEST(SettingsText, FaultyFilesReadAsTheirLinesSay)
@@ -152,13 +152,45 @@ TEST(SettingsText, SavedTextReadsBackToTheSameListAndOptions)
     recent.init();
     for (const char *path : {"C:\\ONE", "C:\\TWO", "C:\\R&D\\THREE", "C:\\\x83\x65\\FOUR", "C:\\FIVE", "C:\\SIX"})
         recent.add(path);
-    const StoredOptions odd = {1, 1, 110, 0x80000001u, 0xFFFFFFFFu, 5, 0, 0};
+    const StoredOptions odd = {1, 1, 110, 0x80000001u, 0xFFFFFFFFu, 5, 0, 0, 1};
     Loaded loaded = load(settingsText(recent, odd));
     std::vector<std::string> expected;
     for (int i = 0; i < recent.used; ++i)
         expected.push_back(recent.entries[static_cast<size_t>(i)].path);
     EXPECT_EQ(loaded.paths, expected);
     EXPECT_EQ(numbersOf(loaded.options), numbersOf(odd));
+    EXPECT_EQ(loaded.options.diffMapHidden, 1);
+}
+
+// The ninth option line holds 1 where the map is off: a file of an earlier version, which ends
+// after eight, and an empty or non-numeric line there read as 0, the map on.
+TEST(SettingsText, TheMapsLineFollowsTheEightAndReadsAsOnWhereItSaysNothing)
+{
+    const std::string eight = "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n";
+    struct Case {
+        const char *what;
+        std::string tail;
+        int hidden;
+    };
+    const Case cases[] = {
+        {"off", "1\r\n", 1}, {"on", "0\r\n", 0}, {"an earlier version's file", "", 0},
+        {"an empty line", "\r\n", 0}, {"not a number", "off\r\n", 0}, {"kept as it stands", "5", 5},
+    };
+    for (const Case &c : cases) {
+        StoredOptions options = defaults;
+        options.diffMapHidden = 9;
+        TextFile text(eight + c.tail);
+        RecentFiles recent;
+        recent.init();
+        readSettings(text.file, recent, options);
+        EXPECT_EQ(options.diffMapHidden, c.hidden) << c.what;
+        EXPECT_EQ(numbersOf(options), numbersOf(defaults)) << c.what;
+    }
+    StoredOptions off = defaults;
+    off.diffMapHidden = 1;
+    RecentFiles none;
+    none.init();
+    EXPECT_EQ(settingsText(none, off), eight + "1\r\n");
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ struct DropTest : DisplayFixture {
 TEST_F(DropTest, TheFileGoesToThePaneUnderTheCursorAndNowhereOnAnEdge)
 {
     std::string file = patternFile("DROPPED.BIN", 100, 1);
-    const int w = clientWidth, h = clientHeight, d = captionAndMenu;
+    const int w = clientWidth, h = clientHeight, d = captionAndMenu, bar = GetSystemMetrics(SM_CXVSCROLL);
     struct Case {
         int layout;
         int px;
@@ -69,6 +69,7 @@ TEST_F(DropTest, TheFileGoesToThePaneUnderTheCursorAndNowhereOnAnEdge)
         {0, 3 * w / 4, d + h / 2, 1, "right half"},
         {0, 3 * w / 4, d + 3, 1, "pane 2's header"},
         {0, w - 2, d + h / 2, 1, "pane 2's scroll bar"},
+        {0, w - bar - bar / 4, d + h / 2, 1, "pane 2's map"},
         {0, w / 2 - 1, d + h / 2, 0, "just left of the dividing line"},
         {0, w / 2, d + h / 2, -1, "the dividing line"},
         {0, 0, d + h / 2, -1, "the outer left edge"},
@@ -78,6 +79,7 @@ TEST_F(DropTest, TheFileGoesToThePaneUnderTheCursorAndNowhereOnAnEdge)
         {1, w / 2, d + 3 * h / 4, 1, "lower half, stacked"},
         {1, w / 2, d + h / 2, -1, "the dividing line, stacked"},
     };
+    appState.diffMapHidden = 0;  // its column is part of its pane
     for (const Case &c : cases) {
         emptyBoth();
         appState.layout = c.layout;

@@ -26,6 +26,7 @@ TEST_F(MenuTest, DefaultsMarkTheirItemsAndLeaveEveryOtherItemPlain)
     for (int item : {IDM_OPEN_PANE1, IDM_OPEN_PANE2, IDM_EXIT, IDM_REPORT, IDM_RELOAD, IDM_DIFF_COLOUR,
                      IDM_SAME_COLOUR, IDM_ABOUT, IDM_NEXT_DIFFERENCE, IDM_PREVIOUS_DIFFERENCE})
         EXPECT_EQ(menuStateOf(item), 0u) << item;
+    EXPECT_EQ(menuStateOf(IDM_DIFFERENCE_MAP), static_cast<UINT>(MFS_CHECKED)) << "the map is on by default";
 }
 
 TEST_F(MenuTest, ItemOperationsSetOrKeepTheCheckMarkAndGrayedState)
@@ -115,6 +116,28 @@ TEST_F(MenuTest, OptionCommandsStoreTheirValueMarkItAndRepaintBothPanes)
         EXPECT_EQ(optionMarks(), step.marks);
         EXPECT_TRUE(repaintedAll());
     }
+}
+
+TEST_F(MenuTest, TheMapsItemTurnsItOffAndOnAndIsCheckedWhileItIsOn)
+{
+    struct Step {
+        int before, after;
+        UINT state;
+    };
+    // A value only a settings file brings turns the map on.
+    for (const Step &step : {Step{0, 1, 0}, Step{1, 0, MFS_CHECKED}, Step{5, 0, MFS_CHECKED}}) {
+        SCOPED_TRACE(step.before);
+        appState.diffMapHidden = step.before;
+        smear(magenta);
+        sendCommand(IDM_DIFFERENCE_MAP);
+        EXPECT_EQ(appState.diffMapHidden, step.after);
+        EXPECT_EQ(menuStateOf(IDM_DIFFERENCE_MAP), step.state);
+        EXPECT_EQ(optionMarks(), "c - cg g g c - c c c") << "the other marks stay";
+        EXPECT_TRUE(repaintedAll());
+    }
+    appState.diffMapHidden = 1;
+    appState.syncMenuChecks();
+    EXPECT_EQ(menuStateOf(IDM_DIFFERENCE_MAP), 0u);
 }
 
 TEST_F(MenuTest, TogglingTheLinkPutsBothPanesBackAtTheirFirstRow)

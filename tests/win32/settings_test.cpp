@@ -10,7 +10,7 @@ std::vector<int> optionsNow()
 {
     return {appState.layout,         appState.fontFace,       appState.fontSize,
             static_cast<int>(appState.diffColour), static_cast<int>(appState.sameColour),
-            appState.scrollUnlinked, appState.drawBackground, appState.fitToWidth};
+            appState.scrollUnlinked, appState.drawBackground, appState.fitToWidth, appState.diffMapHidden};
 }
 
 std::vector<std::string> recentItemsOf(HMENU menu)
@@ -54,10 +54,10 @@ TEST_F(SettingsTest, WithoutAFileTheDefaultsStayAndExitWritesTheFile)
     ASSERT_EQ(contentsOf(systemFile), "<missing>");
     ASSERT_EQ(createApp(oldFile + " " + newFile), 1);
     EXPECT_EQ(std::string(appState.settingsPath), systemFile);
-    EXPECT_EQ(optionsNow(), (std::vector<int>{0, 0, 90, 65280, 10526880, 0, 1, 1}));
+    EXPECT_EQ(optionsNow(), (std::vector<int>{0, 0, 90, 65280, 10526880, 0, 1, 1, 0}));
     EXPECT_EQ(exitByCommand(), 0);
     EXPECT_EQ(contentsOf(systemFile), "2\r\n" + oldFile + "\r\n" + newFile +
-                                          "\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n");
+                                          "\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n");
     EXPECT_EQ(contentsOf(userFile), "<missing>");
     EXPECT_EQ(contentsOf(systemFile + ".new"), "<missing>");
 }
@@ -73,10 +73,10 @@ TEST_F(SettingsTest, StartUpTakesEveryLineAsItStandsAndShowsItInTheMenus)
     };
     const Case cases[] = {
         {"odd values", "3\r\nC:\\A\r\nC:\\R&D\\B\r\nC:\\C\r\n1\r\n1\r\n110\r\n255\r\n0\r\n5\r\n0\r\n1\r\n",
-         {1, 1, 110, 255, 0, 5, 0, 1}, {"C:\\C", "C:\\R&D\\B", "C:\\A"}, "- c g g g - c - - c"},
-        {"bare LF", "1\nC:\\A\n0\n0\n120\n1\n2\n1\n1\n0\n", {0, 0, 120, 1, 2, 1, 1, 0}, {"C:\\A"},
+         {1, 1, 110, 255, 0, 5, 0, 1, 0}, {"C:\\C", "C:\\R&D\\B", "C:\\A"}, "- c g g g - c - - c"},
+        {"bare LF", "1\nC:\\A\n0\n0\n120\n1\n2\n1\n1\n0\n", {0, 0, 120, 1, 2, 1, 1, 0, 0}, {"C:\\A"},
          "c - - - c c - - c -"},
-        {"empty file", "", {0, 0, 0, 0, 0, 0, 0, 0}, {}, "c - - - - c - c - -"},
+        {"empty file", "", {0, 0, 0, 0, 0, 0, 0, 0, 0}, {}, "c - - - - c - c - -"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,7 +99,7 @@ TEST_F(SettingsTest, WhatOneRunLeavesTheNextRunFindsAgain)
 {
     ASSERT_EQ(createApp(""), 1);
     for (int id : {IDM_LAYOUT_STACKED, IDM_FACE_MINCHO, IDM_FIT_TO_WIDTH, IDM_SIZE_LARGE, IDM_BACKGROUND,
-                   IDM_SCROLL_LINK})
+                   IDM_SCROLL_LINK, IDM_DIFFERENCE_MAP})
         sendCommand(id);
     appState.diffColour = RGB(1, 2, 3);
     appState.sameColour = RGB(250, 251, 252);
@@ -111,12 +111,43 @@ TEST_F(SettingsTest, WhatOneRunLeavesTheNextRunFindsAgain)
     std::vector<std::string> recent = recentNow();
     std::string marks = optionMarks();
     ASSERT_EQ(recent.size(), 3u);
+    ASSERT_EQ(appState.diffMapHidden, 1);
 
     restart();
     EXPECT_EQ(optionsNow(), options);
     EXPECT_EQ(recentNow(), recent);
     EXPECT_EQ(optionMarks(), marks);
     EXPECT_EQ(recentItemsOf(appState.recentMenu2).size(), 3u);
+    EXPECT_EQ(menuStateOf(IDM_DIFFERENCE_MAP), 0u) << "the map stays off";
+}
+
+TEST_F(SettingsTest, TheNinthOptionLineTurnsTheMapOffAndAnythingElseThereLeavesItOn)
+{
+    const std::string eight = "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n";
+    struct Case {
+        const char *what;
+        std::string tail;
+        int hidden;
+        UINT state;
+    };
+    const Case cases[] = {
+        {"1: off", "1\r\n", 1, 0},
+        {"0: on", "0\r\n", 0, MFS_CHECKED},
+        {"a file of an earlier version", "", 0, MFS_CHECKED},
+        {"an empty line", "\r\n", 0, MFS_CHECKED},
+        {"not a number", "no\r\n", 0, MFS_CHECKED},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(systemFile, eight + c.tail);
+        ASSERT_EQ(createApp(""), 1);
+        EXPECT_EQ(appState.diffMapHidden, c.hidden);
+        EXPECT_EQ(menuStateOf(IDM_DIFFERENCE_MAP), c.state);
+        EXPECT_EQ(exitByCommand(), 0);
+        EXPECT_EQ(contentsOf(systemFile), eight + (c.hidden ? "1\r\n" : "0\r\n")) << "written as the ninth line";
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(SettingsTest, WhileTheSystemFileCannotBeReplacedTheSettingsLiveInThePerUserFile)
@@ -128,7 +159,7 @@ TEST_F(SettingsTest, WhileTheSystemFileCannotBeReplacedTheSettingsLiveInThePerUs
     appState.layout = 1;
     EXPECT_EQ(exitByCommand(), 0);
     EXPECT_EQ(contentsOf(systemFile), previous) << "the read-only file is left whole";
-    EXPECT_EQ(contentsOf(userFile), "0\r\n1\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n");
+    EXPECT_EQ(contentsOf(userFile), "0\r\n1\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n");
     EXPECT_EQ(contentsOf(systemFile + ".new"), "<missing>");
 
     // The per-user file is the newer one: the next run reads it.
@@ -142,7 +173,7 @@ TEST_F(SettingsTest, WhileTheSystemFileCannotBeReplacedTheSettingsLiveInThePerUs
     ASSERT_TRUE(SetFileAttributesA(userFile.c_str(), FILE_ATTRIBUTE_READONLY));
     appState.fontFace = 1;
     EXPECT_EQ(exitByCommand(), 0);
-    EXPECT_EQ(contentsOf(systemFile), "0\r\n1\r\n1\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n");
+    EXPECT_EQ(contentsOf(systemFile), "0\r\n1\r\n1\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n");
     EXPECT_EQ(contentsOf(userFile), "<missing>");
     restart();
     EXPECT_EQ(appState.fontFace, 1);
@@ -158,7 +189,7 @@ TEST_F(SettingsTest, AFailedWriteKeepsThePreviousSettings)
     appState.fontSize = 120;
     EXPECT_EQ(exitByCommand(), 0);
     EXPECT_EQ(contentsOf(systemFile), previous);
-    EXPECT_EQ(contentsOf(userFile), "1\r\nC:\\KEEP\r\n1\r\n1\r\n120\r\n1\r\n2\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(contentsOf(userFile), "1\r\nC:\\KEEP\r\n1\r\n1\r\n120\r\n1\r\n2\r\n0\r\n0\r\n0\r\n0\r\n");
     RemoveDirectoryA((systemFile + ".new").c_str());
 }
 
@@ -182,7 +213,7 @@ TEST_F(SettingsTest, APerUserFileThatCannotBeRemovedDoesNotHideTheLaterSaves)
     ASSERT_EQ(createApp(""), 1);
     sendCommand(IDM_LAYOUT_STACKED);
     EXPECT_EQ(exitByCommand(), 0);
-    ASSERT_EQ(contentsOf(userFile), textOf({1, 0, 90, 65280, 10526880, 0, 1, 1}));
+    ASSERT_EQ(contentsOf(userFile), textOf({1, 0, 90, 65280, 10526880, 0, 1, 1, 0}));
     ASSERT_TRUE(SetFileAttributesA(systemFile.c_str(), FILE_ATTRIBUTE_NORMAL));
 
     // Another program keeps the per-user file open without delete sharing from now on.
@@ -193,16 +224,16 @@ TEST_F(SettingsTest, APerUserFileThatCannotBeRemovedDoesNotHideTheLaterSaves)
     EXPECT_EQ(appState.layout, 1);
     sendCommand(IDM_FACE_MINCHO);
     EXPECT_EQ(exitByCommand(), 0);
-    EXPECT_EQ(contentsOf(systemFile), textOf({1, 1, 90, 65280, 10526880, 0, 1, 1}));
+    EXPECT_EQ(contentsOf(systemFile), textOf({1, 1, 90, 65280, 10526880, 0, 1, 1, 0}));
     ASSERT_NE(contentsOf(userFile), "<missing>") << "the per-user file could not be removed";
 
     // Every later run finds the last save, however many there are.
     restart();
-    EXPECT_EQ(optionsNow(), (std::vector<int>{1, 1, 90, 65280, 10526880, 0, 1, 1}));
+    EXPECT_EQ(optionsNow(), (std::vector<int>{1, 1, 90, 65280, 10526880, 0, 1, 1, 0}));
     sendCommand(IDM_LAYOUT_SIDE_BY_SIDE);
     EXPECT_EQ(exitByCommand(), 0);
     restart();
-    EXPECT_EQ(optionsNow(), (std::vector<int>{0, 1, 90, 65280, 10526880, 0, 1, 1}));
+    EXPECT_EQ(optionsNow(), (std::vector<int>{0, 1, 90, 65280, 10526880, 0, 1, 1, 0}));
     CloseHandle(holder);
 }
 
@@ -225,7 +256,7 @@ TEST_F(SettingsTest, OptionCommandsLeaveTheFileAloneAndOnlyTheWindowsDestruction
         }
         EXPECT_EQ(watch.take().size(), 2u) << "the two colour dialogs and nothing else";
         std::vector<int> options = optionsNow();
-        ASSERT_EQ(options, (std::vector<int>{1, 1, 100, 65280, 10526880, 1, 0, 0}));
+        ASSERT_EQ(options, (std::vector<int>{1, 1, 100, 65280, 10526880, 1, 0, 0, 0}));
         DestroyWindow(appState.mainWindow);
         EXPECT_EQ(contentsOf(systemFile), textOf(options));
         TearDown();
