@@ -306,7 +306,7 @@ std::string captionFor(uint32_t position)
 TEST_F(MapTest, AClickGoesToTheDifferenceOrTheRowItsPixelRowStandsForAndF8GoesOnFromThere)
 {
     // Differences in the first rows, the middle and the last row: a pair of 40 000 bytes, whose
-    // marks fit in one summary block, and one of 40 MiB, whose summary the map passes over.
+    // marks take two summary blocks, and one of 40 MiB, whose summary the map passes over.
     const uint32_t sizes[] = {40000, 40u << 20};
     std::vector<uint32_t> diffs;
     for (uint32_t size : sizes) {
