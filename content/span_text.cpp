@@ -1,0 +1,129 @@
+// Formats the list's line, its columns and rows, and the saved lines, in code page 932.
+#include "content/span_text.h"
+
+#include <limits.h>
+#include <stdio.h>
+#include <string.h>
+
+namespace {
+
+const char hexDigits[] = "0123456789ABCDEF";
+const char ellipsis[] = " …";  // a space and the ellipsis, two bytes in code page 932
+
+void putByte(unsigned char value, char *out)
+{
+    out[0] = hexDigits[value >> 4];
+    out[1] = hexDigits[value & 15];
+}
+
+void putPosition(uint32_t position, char *out)
+{
+    for (int k = 7; k >= 0; --k) {
+        out[k] = hexDigits[position & 15];
+        position >>= 4;
+    }
+}
+
+}  // namespace
+
+void formatPosition(uint32_t position, char out[9])
+{
+    putPosition(position, out);
+    out[8] = '\0';
+}
+
+size_t formatSpanBytes(const unsigned char *bytes, uint32_t length, char *out)
+{
+    uint32_t shown = length < spanBytesShown ? length : spanBytesShown;
+    size_t at = 0;
+    for (uint32_t k = 0; k < shown; ++k) {
+        if (k > 0)
+            out[at++] = ' ';
+        putByte(bytes[k], out + at);
+        at += 2;
+    }
+    if (length > spanBytesShown) {
+        memcpy(out + at, ellipsis, sizeof(ellipsis) - 1);
+        at += sizeof(ellipsis) - 1;
+    }
+    out[at] = '\0';
+    return at;
+}
+
+size_t formatSpanRow(Span span, const unsigned char *bytes1, const unsigned char *bytes2, char *out)
+{
+    putPosition(span.start, out);
+    size_t at = 8;
+    at += static_cast<size_t>(snprintf(out + at, 13, "\t%u\t", span.length));
+    at += formatSpanBytes(bytes1 + span.start, span.length, out + at);
+    out[at++] = '\t';
+    at += formatSpanBytes(bytes2 + span.start, span.length, out + at);
+    out[at++] = '\r';
+    out[at++] = '\n';
+    out[at] = '\0';
+    return at;
+}
+
+void formatListLine(bool compared, uint32_t differing, uint32_t spans, uint32_t shown, char *out, size_t size)
+{
+    if (!compared) {
+        snprintf(out, size, "比較していません");
+        return;
+    }
+    int used = snprintf(out, size, "%u バイトの違い、%u 区間", differing, spans);
+    if (shown < spans && used > 0 && static_cast<size_t>(used) < size)
+        snprintf(out + used, size - static_cast<size_t>(used), "(先頭の %u 区間を表示)", shown);
+}
+
+uint32_t listRowCap(int itemHeight, int rowsInView, uint32_t limit)
+{
+    const uint32_t windowsLimit = 100000000;
+    uint32_t cap = windowsLimit;
+    int height = itemHeight > 0 ? itemHeight : 1;
+    int rows = rowsInView > 0 ? rowsInView : 0;
+    int placed = INT_MAX / height - rows;
+    if (placed < 0)
+        placed = 0;
+    if (static_cast<uint32_t>(placed) < cap)
+        cap = static_cast<uint32_t>(placed);
+    if (limit != 0 && limit < cap)
+        cap = limit;
+    return cap;
+}
+
+size_t formatSavedLines(const MarkBits &marks, const unsigned char *bytes1, const unsigned char *bytes2,
+                        SavedLinesCursor &cursor, char *out, size_t capacity)
+{
+    size_t at = 0;
+    while (!cursor.done && capacity - at >= savedLineBytes) {
+        if (cursor.next >= cursor.spanEnd) {
+            DiffFound start = marks.firstDifferenceFrom(cursor.next);
+            if (!start.found) {
+                cursor.done = true;
+                break;
+            }
+            cursor.next = start.position;
+            cursor.spanEnd = spanEndFrom(marks, start.position);
+        }
+        size_t room = (capacity - at) / savedLineBytes;
+        uint32_t run = cursor.spanEnd - cursor.next;
+        if (room < run)
+            run = static_cast<uint32_t>(room);
+        char *line = out + at;
+        for (uint32_t p = cursor.next, end = cursor.next + run; p != end; ++p) {
+            putPosition(p, line);
+            line[8] = ' ';
+            putByte(bytes1[p], line + 9);
+            line[11] = ' ';
+            putByte(bytes2[p], line + 12);
+            line[14] = '\r';
+            line[15] = '\n';
+            line += savedLineBytes;
+        }
+        at += size_t(run) * savedLineBytes;
+        cursor.next += run;
+        if (cursor.next >= marks.compared)
+            cursor.done = true;
+    }
+    return at;
+}
