@@ -54,6 +54,7 @@ void AppState::jumpToDifference(bool forward)
         return;
     }
     goToDifference(found.row, found.position);
+    differenceList.jumpedTo(*this, found.position);
 }
 
 void AppState::goToDifference(uint32_t row, uint32_t position)

@@ -66,6 +66,7 @@ TEST(Resources, MainMenuHasEveryItemInItsPlace)
             sep,
             {"次の相違点(&N)\tF8", IDM_NEXT_DIFFERENCE, {}},
             {"前の相違点(&P)\tShift+F8", IDM_PREVIOUS_DIFFERENCE, {}},
+            {"相違点の一覧(&L)\tCtrl+L", IDM_DIFFERENCE_LIST, {}},
         }},
         {"設定(&S)", 0, {
             {"上下に並べて表示(&V)", 32777, {}},
@@ -97,7 +98,7 @@ TEST(Resources, AcceleratorsAreAltCharactersForTheAboutBoxAndF8ForTheDifferences
     HACCEL table = LoadAcceleratorsA(module(), MAKEINTRESOURCEA(109));
     ASSERT_NE(table, nullptr);
     ACCEL entries[6] = {};
-    ASSERT_EQ(CopyAcceleratorTableA(table, entries, 6), 4);
+    ASSERT_EQ(CopyAcceleratorTableA(table, entries, 6), 5);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(entries[i].cmd, 104);
         EXPECT_EQ(entries[i].fVirt & (FALT | FVIRTKEY | FSHIFT | FCONTROL), FALT) << "a character accelerator";
@@ -110,6 +111,9 @@ TEST(Resources, AcceleratorsAreAltCharactersForTheAboutBoxAndF8ForTheDifferences
     EXPECT_EQ(entries[3].cmd, IDM_PREVIOUS_DIFFERENCE);
     EXPECT_EQ(entries[3].key, VK_F8);
     EXPECT_EQ(entries[3].fVirt & (FALT | FVIRTKEY | FSHIFT | FCONTROL), FVIRTKEY | FSHIFT) << "with Shift";
+    EXPECT_EQ(entries[4].cmd, IDM_DIFFERENCE_LIST);
+    EXPECT_EQ(entries[4].key, 'L');
+    EXPECT_EQ(entries[4].fVirt & (FALT | FVIRTKEY | FSHIFT | FCONTROL), FVIRTKEY | FCONTROL) << "with Ctrl";
 }
 
 TEST(Resources, StringsNameTheWindowAndItsClass)
@@ -250,7 +254,7 @@ TEST(Resources, AboutDialogTemplate)
     const DialogControl &version = about.controls[2], &second = about.controls[3];
     EXPECT_EQ(version.id, -1);
     EXPECT_EQ(version.style & SS_TYPEMASK, static_cast<DWORD>(SS_LEFT));
-    EXPECT_EQ(version.text, "Pelmora  Version 1.0.6");
+    EXPECT_EQ(version.text, "Pelmora  Version 1.0.9");
     EXPECT_EQ((std::vector<short>{version.x, version.y, version.cx, version.cy}), (std::vector<short>{40, 10, 74, 8}));
     EXPECT_EQ(second.id, -1);
     EXPECT_EQ((std::vector<short>{second.x, second.y, second.cx, second.cy}), (std::vector<short>{40, 25, 90, 8}));
