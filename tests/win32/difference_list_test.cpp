@@ -599,4 +599,122 @@ TEST_F(ListTest, TheSaveButtonAsksByTheWideDialogWithItsTypeAndNameAndAsksBefore
     EXPECT_EQ(fileBytes(target), expectedSaved());
 }
 
+// Keys pressed on the keyboard and taken by the program's own message loop, which ends once the
+// last key's release has been handled.
+UINT keysLastKey = 0;
+
+LRESULT CALLBACK endAfterLastKey(int code, WPARAM wParam, LPARAM lParam)
+{
+    const MSG *message = reinterpret_cast<const MSG *>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && (message->message == WM_KEYUP || message->message == WM_SYSKEYUP) &&
+        message->wParam == keysLastKey)
+        PostQuitMessage(7);
+    return CallNextHookEx(NULL, code, wParam, lParam);
+}
+
+void CALLBACK keysTimedOut(HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(8); }
+
+INPUT keyInput(WORD key, bool up)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+// The key, with a modifier held (0: none), pressed and let go.
+void pressKey(WORD key, WORD modifier = 0)
+{
+    std::vector<INPUT> keys;
+    if (modifier != 0)
+        keys.push_back(keyInput(modifier, false));
+    keys.push_back(keyInput(key, false));
+    keys.push_back(keyInput(key, true));
+    if (modifier != 0)
+        keys.push_back(keyInput(modifier, true));
+    keysLastKey = modifier != 0 ? modifier : key;
+    HACCEL accelerators = LoadAcceleratorsA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDR_ACCELERATORS));
+    HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, endAfterLastKey, NULL, GetCurrentThreadId());
+    UINT_PTR timer = SetTimer(NULL, 0, 5000, keysTimedOut);
+    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+    int ended = runMessageLoop(accelerators);
+    KillTimer(NULL, timer);
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(ended, 7) << "the keys reached the loop";
+}
+
+std::string captionNow()
+{
+    char text[100] = "";
+    GetWindowTextA(appState.mainWindow, text, sizeof(text));
+    return text;
+}
+
+TEST_F(ListTest, TheKeysWorkAsTheUserPressesThemWithTheListActive)
+{
+    loadPair(40000, 36000, jumpDifferences);
+    SetForegroundWindow(appState.mainWindow);
+    SetFocus(NULL);
+    pressKey('L', VK_CONTROL);
+    ASSERT_NE(list().window, static_cast<HWND>(NULL)) << "Ctrl+L opens the list";
+    HWND opened = list().window;
+    SetForegroundWindow(opened);
+    SetFocus(list().listView);
+    ASSERT_EQ(GetForegroundWindow(), opened);
+
+    pressKey(VK_F8);
+    EXPECT_EQ(captionNow(), "Pelmora - 相違点 0x00000640") << "F8 in the list goes to the main window";
+    EXPECT_EQ(selectedRows(), std::vector<int>{0});
+    pressKey(VK_F8);
+    pressKey(VK_F8, VK_SHIFT);
+    EXPECT_EQ(captionNow(), "Pelmora - 相違点 0x00000640");
+    EXPECT_EQ(selectedRows(), std::vector<int>{0});
+    EXPECT_EQ(GetFocus(), list().listView) << "the keys leave the focus in the list";
+
+    markClipboard();
+    pressKey('C', VK_CONTROL);
+    EXPECT_EQ(clipboardBytes(CF_TEXT), expectedRows()[0] + "\r\n") << "Ctrl+C copies the selected row";
+
+    pressKey('L', VK_CONTROL);
+    EXPECT_EQ(list().window, opened) << "Ctrl+L again keeps the one window";
+    pressKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), GetDlgItem(opened, IDC_LIST_COPY)) << "Tab goes on to the first button";
+    pressKey(VK_ESCAPE);
+    EXPECT_EQ(list().window, static_cast<HWND>(NULL)) << "Esc closes it";
+    EXPECT_FALSE(IsWindow(opened));
+    EXPECT_TRUE(watch.takeExactly({}));
+}
+
+TEST_F(ListTest, TheListOpensWithTheDialogFontAndClosesWithTheMainWindow)
+{
+    loadPair(3000, 3000, {5});
+    openList();
+    HWND opened = list().window;
+    char caption[100] = "";
+    GetWindowTextA(opened, caption, sizeof(caption));
+    EXPECT_STREQ(caption, "相違点の一覧");
+    EXPECT_EQ(GetWindow(opened, GW_OWNER), appState.mainWindow);
+    EXPECT_TRUE(GetWindowLongA(opened, GWL_STYLE) & WS_THICKFRAME) << "resizable";
+    HFONT dialogFont = reinterpret_cast<HFONT>(SendMessageA(opened, WM_GETFONT, 0, 0));
+    EXPECT_NE(dialogFont, static_cast<HFONT>(NULL));
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(list().listView, WM_GETFONT, 0, 0)), dialogFont);
+    for (int button : {IDC_LIST_COPY, IDC_LIST_SAVE, IDCANCEL})
+        EXPECT_FALSE(GetWindowLongA(GetDlgItem(opened, button), GWL_STYLE) & BS_DEFPUSHBUTTON) << button;
+    // Its controls follow its size.
+    RECT before, after;
+    GetWindowRect(list().listView, &before);
+    RECT frame;
+    GetWindowRect(opened, &frame);
+    SetWindowPos(opened, NULL, 0, 0, frame.right - frame.left + 120, frame.bottom - frame.top + 80,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    GetWindowRect(list().listView, &after);
+    EXPECT_EQ(after.right - after.left, before.right - before.left + 120);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top + 80);
+    destroyApp();
+    EXPECT_FALSE(IsWindow(opened));
+    EXPECT_EQ(list().window, static_cast<HWND>(NULL));
+}
+
 }  // namespace
