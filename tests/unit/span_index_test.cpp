@@ -6,6 +6,7 @@
 
 #include <limits.h>
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -160,6 +161,47 @@ TEST(SpanText, SavedLinesAreEveryDifferingPositionInWholeLinesWhateverTheBuffer)
         std::string expected = linesAsTheTestWritesThem(pair);
         for (size_t capacity : {savedLineBytes, savedLineBytes * 3 + 5, size_t(1) << 16})
             EXPECT_EQ(savedOf(pair, capacity), expected) << "buffer of " << capacity;
+    }
+}
+
+// What `cmp -l` says of the pair: each offset less 1, and both bytes, in hex; "<no cmp>" where
+// it cannot be run.
+std::string cmpLinesOf(const Pair &pair)
+{
+    char names[2][32] = {"/tmp/pelmora-cmp-XXXXXX", "/tmp/pelmora-cmp-XXXXXX"};
+    const std::vector<unsigned char> *contents[2] = {&pair.one, &pair.two};
+    for (int k = 0; k < 2; ++k) {
+        int fd = mkstemp(names[k]);
+        if (fd < 0)
+            return "<no cmp>";
+        FILE *file = fdopen(fd, "wb");
+        if (!contents[k]->empty())
+            fwrite(contents[k]->data(), 1, contents[k]->size(), file);
+        fclose(file);
+    }
+    std::string command = std::string("cmp -l ") + names[0] + " " + names[1] + " 2>/dev/null";
+    FILE *output = popen(command.c_str(), "r");
+    std::string text;
+    unsigned long offset;
+    unsigned byte1, byte2;
+    while (output != nullptr && fscanf(output, "%lu %o %o", &offset, &byte1, &byte2) == 3) {
+        char line[32];
+        snprintf(line, sizeof(line), "%08lX %02X %02X\r\n", offset - 1, byte1, byte2);
+        text += line;
+    }
+    if (output != nullptr)
+        pclose(output);
+    remove(names[0]);
+    remove(names[1]);
+    return text;
+}
+
+TEST(SpanText, SavedLinesAreCmpsLinesInHex)
+{
+    for (const IndexCase &c : indexCases()) {
+        SCOPED_TRACE(c.what);
+        Pair pair(c.size1, c.size2, c.differing);
+        EXPECT_EQ(savedOf(pair, size_t(1) << 16), cmpLinesOf(pair));
     }
 }
 
