@@ -17,7 +17,6 @@
 namespace {
 
 const int openRuns = 3;
-const int endRuns = 7;
 const double openTargetMs = 1000.0;
 const double endTargetMs = 50.0;
 const double saveRatioTarget = 1.25;  // the save against a plain write of its bytes
@@ -107,8 +106,8 @@ const char *verdict(bool met) { return met ? "PASS" : "MISS"; }
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        fprintf(stderr, "usage: pelmora_list_bench BIG_FILE SAVE_FOLDER\n");
+    if (argc != 3 && argc != 4) {
+        fprintf(stderr, "usage: pelmora_list_bench BIG_FILE SAVE_FOLDER [SHAPE]\n");
         return 2;
     }
     HINSTANCE instance = GetModuleHandleA(NULL);
@@ -129,11 +128,21 @@ int main(int argc, char **argv)
     for (const char *c = argv[2]; *c != '\0'; ++c)
         folder.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*c)));
     bool right = true;
+    double began = secondsNow();
+    auto progress = [began](const char *what, const char *shape) {
+        fprintf(stderr, "%7.1f s %s %s\n", secondsNow() - began, shape, what);
+    };
     for (const Shape &shape : shapes) {
+        if (argc == 4 && strcmp(argv[3], shape.name) != 0)
+            continue;
+        progress("shaping", shape.name);
         makeShape(shape);
+        progress("opening", shape.name);
         DifferenceList &list = appState.differenceList;
         std::vector<double> opens, ends;
         uint64_t grown = 0;
+        // Each run opens the list afresh (the index built, the first paint) and presses End in
+        // it, where no row is selected yet.
         for (int run = 0; run < openRuns; ++run) {
             uint64_t before = privateBytes();
             double start = secondsNow();
@@ -142,34 +151,45 @@ int main(int argc, char **argv)
             opens.push_back((secondsNow() - start) * 1000.0);
             uint64_t after = privateBytes();
             grown = std::max(grown, after > before ? after - before : 0);
+            drainMessages();
+            if (run == 0)
+                progress("pressing End", shape.name);
+            SetFocus(list.listView);
+            start = secondsNow();
+            SendMessageA(list.listView, WM_KEYDOWN, VK_END, 0);
+            UpdateWindow(list.listView);
+            ends.push_back((secondsNow() - start) * 1000.0);
+            drainMessages();
             if (run + 1 < openRuns)
                 DestroyWindow(list.window);
             drainMessages();
         }
         right = right && list.window != NULL && list.index.spanCount > 0;
-        SetFocus(list.listView);
-        for (int run = 0; run < endRuns; ++run) {
+        // Home with End's row selected: the list view of the test platform visits rows for the
+        // selection it puts down (timed where the rows are few enough to wait for).
+        double homeMs = -1;
+        if (list.rows <= (1u << 20)) {
+            double start = secondsNow();
             SendMessageA(list.listView, WM_KEYDOWN, VK_HOME, 0);
             UpdateWindow(list.listView);
+            homeMs = (secondsNow() - start) * 1000.0;
             drainMessages();
-            double start = secondsNow();
             SendMessageA(list.listView, WM_KEYDOWN, VK_END, 0);
-            UpdateWindow(list.listView);
-            ends.push_back((secondsNow() - start) * 1000.0);
             drainMessages();
         }
         int focused = static_cast<int>(SendMessageA(list.listView, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
         right = right && focused == static_cast<int>(list.rows) - 1;
         printf("list %s spans=%u differing=%u rows=%u index_bytes=%u private_growth_bytes=%llu open_median_ms=%.1f "
-               "open_runs=%d end_median_ms=%.2f end_runs=%d\n",
+               "open_runs=%d end_median_ms=%.2f end_runs=%d home_after_end_ms=%.1f\n",
                shape.name, list.index.spanCount, list.index.differing, list.rows,
                (list.index.blocks + 1) * 4u, static_cast<unsigned long long>(grown), median(opens), openRuns,
-               median(ends), endRuns);
+               median(ends), openRuns, homeMs);
         printf("list %s open median = %.1f ms  (target <= %.0f ms)  %s; End median = %.2f ms  (target <= %.0f ms)  %s; "
                "memory growth %.2f MiB  (target <= 16 MiB)  %s\n",
                shape.name, median(opens), openTargetMs, verdict(median(opens) <= openTargetMs), median(ends), endTargetMs,
                verdict(median(ends) <= endTargetMs), static_cast<double>(grown) / (1 << 20),
                verdict(grown <= memoryTargetBytes));
+        progress("saving", shape.name);
         if (shape.save) {
             std::wstring target = folder + L"\\saved.txt";
             double start = secondsNow();

@@ -114,7 +114,8 @@ if [ "$only" != list ]; then
   status=$?
 fi
 # The list of differences: pane 2 holds a copy of the 1 GiB file changed in memory to each shape.
-timeout -k 5 400 wine "$listExe" "$(winpath "$big1")" "$(winpath "$data")" </dev/null >"$out/list.raw" 2>&1
+# LIST_BENCH_SHAPE=NAME times one shape alone.
+timeout -k 5 400 wine "$listExe" "$(winpath "$big1")" "$(winpath "$data")" ${LIST_BENCH_SHAPE:-} </dev/null >"$out/list.raw" 2>&1
 listStatus=$?
 tr -d '\r' <"$out/paint.raw" >"$out/paint.txt"
 tr -d '\r' <"$out/list.raw" >>"$out/paint.txt"

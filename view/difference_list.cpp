@@ -283,7 +283,16 @@ void DifferenceList::jumpedTo(const AppState &app, uint32_t position)
         return;
     uint32_t row = index.rowOf(app.panes[0].marks, position);
     selecting = 1;
-    ListView_SetItemState(listView, -1, 0, LVIS_SELECTED);
+    // One selected row, the focused one, is put down by itself: the list view of the test
+    // platform visits every row of the list for a change of all rows' state.
+    int focused = ListView_GetNextItem(listView, -1, LVNI_FOCUSED);
+    bool alone = ListView_GetSelectedCount(listView) == 1 && focused >= 0 &&
+                 ListView_GetItemState(listView, focused, LVIS_SELECTED) != 0;
+    if (alone) {
+        ListView_SetItemState(listView, focused, 0, LVIS_SELECTED);
+    } else if (ListView_GetSelectedCount(listView) != 0) {
+        ListView_SetItemState(listView, -1, 0, LVIS_SELECTED);
+    }
     if (row < rows) {
         ListView_SetItemState(listView, static_cast<int>(row), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         ListView_EnsureVisible(listView, static_cast<int>(row), FALSE);

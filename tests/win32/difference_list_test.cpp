@@ -677,6 +677,15 @@ TEST_F(ListTest, TheKeysWorkAsTheUserPressesThemWithTheListActive)
     pressKey('C', VK_CONTROL);
     EXPECT_EQ(clipboardBytes(CF_TEXT), expectedRows()[0] + "\r\n") << "Ctrl+C copies the selected row";
 
+    pressKey(VK_DOWN);
+    EXPECT_EQ(captionNow(), "Pelmora - 相違点 0x0000064A") << "the arrow key chooses the next row";
+    EXPECT_EQ(firstRow(0), 100);
+    pressKey(VK_END);
+    EXPECT_EQ(captionNow(), "Pelmora - 相違点 0x00008C9F") << "End chooses the last row";
+    pressKey(VK_HOME);
+    EXPECT_EQ(captionNow(), "Pelmora - 相違点 0x00000640");
+    EXPECT_EQ(firstRow(0), 100);
+
     pressKey('L', VK_CONTROL);
     EXPECT_EQ(list().window, opened) << "Ctrl+L again keeps the one window";
     pressKey(VK_TAB);
