@@ -24,6 +24,22 @@ void putPosition(uint32_t position, char *out)
     }
 }
 
+// Every byte's two hex digits, for the saved lines, which are written a byte pair at a time.
+struct HexPairs {
+    char digits[256][2];
+    HexPairs()
+    {
+        for (int v = 0; v < 256; ++v)
+            putByte(static_cast<unsigned char>(v), digits[v]);
+    }
+};
+
+const HexPairs &hexPairs()
+{
+    static const HexPairs pairs;
+    return pairs;
+}
+
 }  // namespace
 
 void formatPosition(uint32_t position, char out[9])
@@ -110,12 +126,16 @@ size_t formatSavedLines(const MarkBits &marks, const unsigned char *bytes1, cons
         if (room < run)
             run = static_cast<uint32_t>(room);
         char *line = out + at;
+        const char(*digits)[2] = hexPairs().digits;
         for (uint32_t p = cursor.next, end = cursor.next + run; p != end; ++p) {
-            putPosition(p, line);
+            memcpy(line, digits[p >> 24], 2);
+            memcpy(line + 2, digits[(p >> 16) & 255], 2);
+            memcpy(line + 4, digits[(p >> 8) & 255], 2);
+            memcpy(line + 6, digits[p & 255], 2);
             line[8] = ' ';
-            putByte(bytes1[p], line + 9);
+            memcpy(line + 9, digits[bytes1[p]], 2);
             line[11] = ' ';
-            putByte(bytes2[p], line + 12);
+            memcpy(line + 12, digits[bytes2[p]], 2);
             line[14] = '\r';
             line[15] = '\n';
             line += savedLineBytes;
