@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the display tests (grid, paint, scroll, measure, font, repaint, the list's End at its
-# cap) once more on other displays: a 16-bit screen, and a prefix whose LogPixels is 144 (Wine then gives every program
-# 144 pixels per inch, unscaled). Both runs go side by side, each in its own private display and
-# fresh Wine prefix, one test process each, with a time-out; their output goes to
-# build/display-<name>.log and the last lines of any failed run are printed.
+# cap) once more on other displays: a 16-bit screen, and a prefix whose LogPixels is 144 (Wine
+# then gives every program 144 pixels per inch, unscaled). Both runs go side by side, each in its
+# own private display and fresh Wine prefix, one test process each, with a time-out; their output
+# goes to build/display-<name>.log and the last lines of any failed run are printed.
 #
 #   bash scripts/display-variants.sh
 set -uo pipefail
