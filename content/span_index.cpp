@@ -3,6 +3,8 @@
 
 #include <stdlib.h>
 
+SpanIndexSeam spanIndexSeam = {calloc};
+
 uint32_t spanEndFrom(const MarkBits &marks, uint32_t position)
 {
     DiffFound equal = marks.firstEqualFrom(position);
@@ -27,7 +29,7 @@ int SpanIndex::build(const MarkBits &marks, uint32_t generation)
     release();
     uint32_t n = marks.compared;
     uint32_t count = static_cast<uint32_t>((uint64_t(n) + spanBlockPositions - 1) / spanBlockPositions);
-    uint32_t *starts = static_cast<uint32_t *>(calloc(size_t(count) + 1, sizeof(uint32_t)));
+    uint32_t *starts = static_cast<uint32_t *>(spanIndexSeam.allocate(size_t(count) + 1, sizeof(uint32_t)));
     if (starts == nullptr)
         return 0;
     uint32_t spans = 0;

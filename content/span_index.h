@@ -2,6 +2,7 @@
 #ifndef PELMORA_CONTENT_SPAN_INDEX_H
 #define PELMORA_CONTENT_SPAN_INDEX_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "content/mark_bits.h"
@@ -41,6 +42,12 @@ struct SpanIndex {
     // The row of the span that holds a differing position.
     uint32_t rowOf(const MarkBits &marks, uint32_t position) const;
 };
+
+// What tests can fail: the index's one allocation. The program leaves it as it starts.
+struct SpanIndexSeam {
+    void *(*allocate)(size_t count, size_t size);
+};
+extern SpanIndexSeam spanIndexSeam;
 
 // The end of the run of differences that starts at or holds `position`.
 uint32_t spanEndFrom(const MarkBits &marks, uint32_t position);

@@ -19,20 +19,25 @@ int nextRow(HWND listView, bool selectedOnly, int row, uint32_t rows)
     return static_cast<uint32_t>(row + 1) < rows ? row + 1 : -1;
 }
 
+// A block the clipboard did not take: it is still the program's own.
+void releaseUntaken(HGLOBAL block, bool taken)
+{
+    if (!taken)
+        GlobalFree(block);
+}
+
 // Puts both texts on the clipboard, which then owns them; frees them where it cannot take them.
 void putOnClipboard(HWND owner, HGLOBAL ansi, HGLOBAL wide)
 {
-    if (!OpenClipboard(owner)) {
-        GlobalFree(ansi);
-        GlobalFree(wide);
-        return;
-    }
-    EmptyClipboard();
-    if (SetClipboardData(CF_UNICODETEXT, wide) == NULL)
-        GlobalFree(wide);
-    if (SetClipboardData(CF_TEXT, ansi) == NULL)
-        GlobalFree(ansi);
-    CloseClipboard();
+    bool opened = OpenClipboard(owner) != 0;
+    if (opened)
+        EmptyClipboard();
+    bool wideTaken = opened && SetClipboardData(CF_UNICODETEXT, wide) != NULL;
+    bool ansiTaken = opened && SetClipboardData(CF_TEXT, ansi) != NULL;
+    if (opened)
+        CloseClipboard();
+    releaseUntaken(wide, wideTaken);
+    releaseUntaken(ansi, ansiTaken);
 }
 
 }  // namespace
@@ -48,7 +53,7 @@ void DifferenceList::copy(AppState &app)
                               MB_ICONERROR);
         return;
     }
-    HGLOBAL ansi = GlobalAlloc(GMEM_MOVEABLE, size_t(count) * (spanRowTextSize - 1) + 1);
+    HGLOBAL ansi = listSeam.globalAlloc(GMEM_MOVEABLE, size_t(count) * (spanRowTextSize - 1) + 1);
     char *text = ansi != NULL ? static_cast<char *>(GlobalLock(ansi)) : nullptr;
     if (text == nullptr) {
         if (ansi != NULL)
@@ -69,7 +74,7 @@ void DifferenceList::copy(AppState &app)
     text[length] = '\0';
     // The code page 932 text as it is, and exactly its UTF-16 form: no best fit either way.
     int wideLength = length == 0 ? 0 : MultiByteToWideChar(932, 0, text, static_cast<int>(length), NULL, 0);
-    HGLOBAL wide = GlobalAlloc(GMEM_MOVEABLE, (size_t(wideLength) + 1) * sizeof(wchar_t));
+    HGLOBAL wide = listSeam.globalAlloc(GMEM_MOVEABLE, (size_t(wideLength) + 1) * sizeof(wchar_t));
     wchar_t *wideText = wide != NULL ? static_cast<wchar_t *>(GlobalLock(wide)) : nullptr;
     if (wideText == nullptr) {
         GlobalUnlock(ansi);

@@ -62,11 +62,13 @@ struct DifferenceList {
     void closed();
 };
 
-// What tests can watch and fail: the save's writes. The program leaves it as it starts.
-struct SaveSeam {
+// What tests can watch and fail: the save's writes and the copy's blocks. The program leaves it
+// as it starts.
+struct ListSeam {
     BOOL(WINAPI *writeFile)(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD written, LPOVERLAPPED overlapped);
+    HGLOBAL(WINAPI *globalAlloc)(UINT flags, SIZE_T bytes);
 };
-extern SaveSeam saveSeam;
+extern ListSeam listSeam;
 
 INT_PTR CALLBACK differenceListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -13,7 +13,7 @@
 #include "content/pane_name.h"
 #include "content/span_text.h"
 
-SaveSeam saveSeam = {WriteFile};
+ListSeam listSeam = {WriteFile, GlobalAlloc};
 
 namespace {
 
@@ -35,7 +35,7 @@ HANDLE createBeside(const wchar_t *target, std::wstring &made)
     for (DWORD attempt = 0; attempt < 100; ++attempt) {
         wchar_t tail[24];
         DWORD value = seed + attempt * 0x9E3779B9u;
-        wsprintfW(tail, L"~pel%08X.tmp", value);
+        wsprintfW(tail, L"~pel%08X.tmp", static_cast<unsigned>(value));
         made = folder + tail;
         HANDLE file = CreateFileW(made.c_str(), GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
         if (file != INVALID_HANDLE_VALUE)
@@ -64,7 +64,7 @@ int writeLines(const AppState &app, const wchar_t *target, char *buffer)
         if (length == 0)
             continue;
         DWORD written = 0;
-        whole = saveSeam.writeFile(file, buffer, static_cast<DWORD>(length), &written, NULL) && written == length;
+        whole = listSeam.writeFile(file, buffer, static_cast<DWORD>(length), &written, NULL) && written == length;
     }
     whole = whole && FlushFileBuffers(file);
     CloseHandle(file);

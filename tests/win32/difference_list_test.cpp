@@ -201,7 +201,8 @@ struct ListTest : DisplayFixture {
 
     void TearDown() override
     {
-        saveSeam.writeFile = WriteFile;
+        listSeam = ListSeam{WriteFile, GlobalAlloc};
+        spanIndexSeam.allocate = calloc;
         byteBlockSeam.budget = UINT64_MAX;
         DisplayFixture::TearDown();
     }
@@ -544,9 +545,9 @@ TEST_F(ListTest, AFailedSaveLeavesTheOldFileAndNothingBesideIt)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         failingWrites = 0;
-        saveSeam.writeFile = c.failWrites ? failSecondWrite : WriteFile;
+        listSeam.writeFile = c.failWrites ? failSecondWrite : WriteFile;
         EXPECT_EQ(list().saveTo(appState, c.target.c_str()), 0);
-        saveSeam.writeFile = WriteFile;
+        listSeam.writeFile = WriteFile;
         EXPECT_TRUE(watch.takeExactly({{errorCaption, exactAnsi(c.target) + saveFailureTail, MB_ICONERROR}}));
         EXPECT_EQ(fileBytes(target), "the old saved text");
         EXPECT_EQ(fileBytes(decoy), "not the program's");
@@ -724,6 +725,33 @@ TEST_F(ListTest, TheListOpensWithTheDialogFontAndClosesWithTheMainWindow)
     destroyApp();
     EXPECT_FALSE(IsWindow(opened));
     EXPECT_EQ(list().window, static_cast<HWND>(NULL));
+}
+
+void *noIndexMemory(size_t, size_t) { return nullptr; }
+HGLOBAL WINAPI noGlobalMemory(UINT, SIZE_T) { return NULL; }
+
+TEST_F(ListTest, WithoutMemoryForTheIndexOrACopyTheBoxSaysSoAndNothingElseChanges)
+{
+    const ExpectedBox shortage = {errorCaption, "メモリが不足しているため、相違点の一覧を作れませんでした。", MB_ICONERROR};
+    loadPair(5000, 5000, {10, 11, 4000});
+    spanIndexSeam.allocate = noIndexMemory;
+    openList();
+    spanIndexSeam.allocate = calloc;
+    EXPECT_TRUE(watch.takeExactly({shortage}));
+    EXPECT_EQ(lineNow(), notCompared);
+    EXPECT_EQ(itemCount(), 0);
+    appState.compare();  // the next comparison makes it
+    ASSERT_EQ(lineNow(), "3 バイトの違い、2 区間");
+
+    markClipboard();
+    chooseRow(1);
+    listSeam.globalAlloc = noGlobalMemory;
+    SendMessageA(list().window, WM_COMMAND, MAKEWPARAM(IDC_LIST_COPY, BN_CLICKED), 0);
+    listSeam.globalAlloc = GlobalAlloc;
+    EXPECT_TRUE(watch.takeExactly({shortage}));
+    EXPECT_EQ(clipboardBytes(CF_TEXT), clipboardMarker) << "nothing copied";
+    EXPECT_EQ(rowsNow(), expectedRows()) << "the list as it was";
+    EXPECT_EQ(selectedRows(), std::vector<int>{1});
 }
 
 }  // namespace

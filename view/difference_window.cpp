@@ -254,8 +254,8 @@ void DifferenceList::open(AppState &app)
         showListMemoryShortage(app.mainWindow);
         return;
     }
-    fill(app);
     ShowWindow(window, SW_SHOW);
+    fill(app);  // shown first, so that a box for want of memory has its owner on screen
 }
 
 void DifferenceList::dropped(const AppState &app)
