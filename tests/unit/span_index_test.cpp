@@ -251,6 +251,10 @@ TEST(SpanText, TheLineSaysTheCountsOrThatNothingIsCompared)
     EXPECT_STREQ(line, "67108864 バイトの違い、33554432 区間");
     formatListLine(true, 3000, 1500, 1000, line, sizeof(line));
     EXPECT_STREQ(line, "3000 バイトの違い、1500 区間(先頭の 1000 区間を表示)");
+    formatListLine(true, 10, 5, 4, line, sizeof(line));
+    EXPECT_STREQ(line, "10 バイトの違い、5 区間(先頭の 4 区間を表示)") << "one span past the cap";
+    formatListLine(true, 10, 5, 5, line, sizeof(line));
+    EXPECT_STREQ(line, "10 バイトの違い、5 区間") << "every span shown";
 }
 
 TEST(SpanText, TheCapIsBelowWindowsLimitAndTheRowsPlacesInAnInt)
