@@ -7,6 +7,7 @@
 
 #include "content/pane.h"
 #include "settings/recent_files.h"
+#include "view/difference_list.h"
 #include "view/jump_state.h"
 #include "view/renderer.h"
 
@@ -40,6 +41,8 @@ struct AppState {
     // Moves whenever either pane's marks change; both panes point at it.
     ComparisonGeneration comparison;
     int diffMapHidden;    // 0 shows the map beside each bar
+    // The list of differences' window and what it shows.
+    DifferenceList differenceList;
 
     int create(HINSTANCE moduleInstance, const wchar_t *commandLine);
     // After every load and reload: the marks and count anew, the window title back, and the

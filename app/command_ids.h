@@ -12,6 +12,11 @@
 #define IDI_MAIN 129
 #define IDI_SMALL 130
 #define IDC_ABOUT_ICON 2
+#define IDD_DIFFERENCE_LIST 132
+#define IDC_LIST_LINE 1001
+#define IDC_LIST_VIEW 1002
+#define IDC_LIST_COPY 1003
+#define IDC_LIST_SAVE 1004
 
 // Commands of the main menu.
 #define IDM_ABOUT 104
@@ -34,6 +39,7 @@
 #define IDM_SAME_COLOUR 32808
 #define IDM_NEXT_DIFFERENCE 32809
 #define IDM_PREVIOUS_DIFFERENCE 32810
+#define IDM_DIFFERENCE_LIST 32811
 #define IDM_DIFFERENCE_MAP 32812
 
 // Recent-file items: one block of five per content submenu.
@@ -50,6 +56,7 @@ static_assert(IDM_SAME_COLOUR - IDM_RELOAD == 5, "option commands 32803..32808")
 static_assert(IDM_NEXT_DIFFERENCE > IDM_SAME_COLOUR && IDM_PREVIOUS_DIFFERENCE == IDM_NEXT_DIFFERENCE + 1,
               "difference commands after the option commands");
 static_assert(IDM_DIFFERENCE_MAP > IDM_RECENT2_FIRST + RECENT_CAPACITY - 1, "the map's command past the recent blocks");
+static_assert(IDM_DIFFERENCE_LIST > IDM_PREVIOUS_DIFFERENCE, "the list of differences after the recent blocks");
 #endif
 
 #endif

@@ -5,4 +5,5 @@ void dropComparisonProducts()
 {
     // Called each time the comparison's generation moves: a pane's bytes replaced or freed, or a
     // comparison run. Whatever keeps something worked out from the marks forgets it here.
+    appState.differenceList.dropped(appState);
 }

@@ -133,10 +133,15 @@ int runMessageLoop(HACCEL accelerators)
 {
     MSG message;
     while (GetMessageA(&message, NULL, 0, 0)) {
-        if (!TranslateAcceleratorA(message.hwnd, accelerators, &message)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
+        // The main window takes the commands of the keys whichever window is active; then the
+        // list of differences' window, where it is open, takes its own keys (Tab, arrows, Esc).
+        if (TranslateAcceleratorA(appState.mainWindow, accelerators, &message))
+            continue;
+        HWND list = appState.differenceList.window;
+        if (list != NULL && IsDialogMessageA(list, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
     }
     return static_cast<int>(message.wParam);
 }

@@ -8,7 +8,9 @@ int AppState::compare()
 {
     currentRow.end();
     SetWindowTextA(mainWindow, windowTitle);
-    return markDifferences();
+    int made = markDifferences();
+    differenceList.compared(*this, made);  // after the comparison, which itself allocates nothing
+    return made;
 }
 
 int AppState::markDifferences()

@@ -153,6 +153,37 @@ DiffFound scanBackward(const BitWords &words, uint32_t end)
     }
 }
 
+// Counts over [first, end) a word at a time, passing summary blocks without a difference: the
+// differing positions, or (Starts) those whose position before does not differ. end <= compared.
+template <bool Starts>
+uint32_t countBits(const BitWords &words, uint32_t first, uint32_t end)
+{
+    if (first >= end)
+        return 0;
+    uint64_t count = 0;
+    int64_t k = first / 64;
+    const int64_t last = (static_cast<int64_t>(end) - 1) / 64;
+    // The bit just before word k, for a start in its first position.
+    uint64_t carry = k > 0 ? words.word(static_cast<size_t>(k - 1)) >> 63 : 0;
+    for (; k <= last; ++k) {
+        if (k % wordsPerBlock == 0 && k + wordsPerBlock - 1 <= last &&
+            !words.blockMayDiffer(static_cast<size_t>(k / wordsPerBlock))) {
+            k += wordsPerBlock - 1;
+            carry = 0;  // the block's last position does not differ
+            continue;
+        }
+        uint64_t w = words.word(static_cast<size_t>(k));
+        uint64_t counted = Starts ? w & ~(w << 1 | carry) : w;
+        carry = w >> 63;
+        if (k == first / 64)
+            counted &= ~uint64_t(0) << (first % 64);
+        if (k == last && end % 64 != 0)
+            counted &= (uint64_t(1) << (end % 64)) - 1;
+        count += static_cast<uint64_t>(__builtin_popcountll(counted));
+    }
+    return static_cast<uint32_t>(count);
+}
+
 }  // namespace
 
 unsigned char MarkBits::markAt(uint32_t position) const
@@ -188,4 +219,28 @@ DiffFound MarkBits::firstEqualFrom(uint32_t from) const
 bool MarkBits::anyDifference(uint32_t first, uint32_t end) const
 {
     return scanForward<false>(BitWords{bits, summary, markBitBytes(compared)}, first, end < compared ? end : compared).found;
+}
+
+uint32_t MarkBits::spanStartsIn(uint32_t first, uint32_t end) const
+{
+    return countBits<true>(BitWords{bits, summary, markBitBytes(compared)}, first, end < compared ? end : compared);
+}
+
+uint32_t MarkBits::differencesIn(uint32_t first, uint32_t end) const
+{
+    return countBits<false>(BitWords{bits, summary, markBitBytes(compared)}, first, end < compared ? end : compared);
+}
+
+uint64_t MarkBits::differencesAt(uint32_t first) const
+{
+    if (first >= compared)
+        return 0;
+    BitWords words = {bits, summary, markBitBytes(compared)};
+    size_t k = first / 64;
+    unsigned shift = first % 64;
+    uint64_t value = words.word(k) >> shift;
+    if (shift != 0 && (k + 1) * 64 < compared)
+        value |= words.word(k + 1) << (64 - shift);
+    uint64_t left = uint64_t(compared) - first;  // positions from `first` that were compared
+    return left >= 64 ? value : value & ((uint64_t(1) << left) - 1);
 }

@@ -50,6 +50,12 @@ struct MarkBits {
     DiffFound firstEqualFrom(uint32_t from) const;
     // Whether any position from `first` up to `end` (exclusive) differs.
     bool anyDifference(uint32_t first, uint32_t end) const;
+    // The spans (runs of differing positions, each as long as it goes) that start from `first`
+    // up to `end`, and the differing positions there: counted a word at a time.
+    uint32_t spanStartsIn(uint32_t first, uint32_t end) const;
+    uint32_t differencesIn(uint32_t first, uint32_t end) const;
+    // Bit k set where position first + k differs, for k from 0 to 63; clear past the length.
+    uint64_t differencesAt(uint32_t first) const;
 };
 
 #endif

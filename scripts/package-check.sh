@@ -38,7 +38,7 @@ dlls="$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' 
 echo "package-check: Pelmora.exe imports $dlls"
 for dll in $dlls; do
   case "$dll" in
-    kernel32.dll|user32.dll|gdi32.dll|comdlg32.dll|shell32.dll|msvcrt.dll|advapi32.dll|ole32.dll) ;;
+    kernel32.dll|user32.dll|gdi32.dll|comdlg32.dll|shell32.dll|msvcrt.dll|advapi32.dll|ole32.dll|comctl32.dll) ;;
     *) fail "Pelmora.exe needs $dll, which Windows does not bring" ;;
   esac
 done

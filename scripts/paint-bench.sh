@@ -18,6 +18,9 @@ scatteredDiffs=4096
 bash scripts/build.sh win >/dev/null || { echo "paint-bench: the Windows build failed" >&2; exit 1; }
 mkdir -p "$out" "$data"
 benchExe="$root/build/win/bin/pelmora_paint_bench.exe"
+listExe="$root/build/win/bin/pelmora_list_bench.exe"
+# PAINT_BENCH_ONLY=list times the list of differences alone, on the one 1 GiB file it needs.
+only="${PAINT_BENCH_ONLY:-}"
 small1="$data/paint-small-1.bin"
 small2="$data/paint-small-2.bin"
 big1="$data/paint-big-1.bin"
@@ -29,7 +32,7 @@ cleanup() {
   # Only this benchmark's own wineserver, never the one of another prefix.
   [ "${WINEPREFIX:-}" = "$prefix" ] && { timeout 20 wineserver -k >/dev/null 2>&1 || true; }
   stop_private_display
-  rm -f "$small1" "$small2" "$big1" "$big2" "$last"
+  rm -f "$small1" "$small2" "$big1" "$big2" "$last" "$data/saved.txt" "$data/plain.bin"
   rmdir "$data" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -46,11 +49,12 @@ started="$(now)"
 
 # Each pair is equal but for scattered single bytes, so that both colours show. The large content
 # is a seeded random block of a size that is not a power of two, repeated: quick to write.
-python3 - "$small1" "$small2" "$big1" "$big2" "$smallSize" "$bigSize" "$scatteredDiffs" "$last" <<'EOF' || exit 1
+python3 - "$small1" "$small2" "$big1" "$big2" "$smallSize" "$bigSize" "$scatteredDiffs" "$last" "$only" <<'EOF' || exit 1
 import os, random, sys
 small1, small2, big1, big2 = sys.argv[1:5]
 small, size, scattered = int(sys.argv[5]), int(sys.argv[6]), int(sys.argv[7])
 last = sys.argv[8]
+list_only = sys.argv[9] == "list"
 
 def differ(path, at_list, original):
     fd = os.open(path, os.O_WRONLY)
@@ -69,20 +73,26 @@ period = chunk + 4099
 pattern = random.Random(3).randbytes(period)
 pattern = memoryview(pattern + pattern)
 # The jump's pair is big1 against `last`, which differs in its last byte alone.
-for name in (big1, big2, last):
+for name in ((big1,) if list_only else (big1, big2, last)):
     with open(name, "wb") as f:
         at = 0
         while at < size:
             n = min(chunk, size - at)
             f.write(pattern[at % period:at % period + n])
             at += n
-differ(last, [size - 1], lambda at: pattern[at % period])
-differ(big2, random.Random(4).sample(range(size), scattered), lambda at: pattern[at % period])
+if not list_only:
+    differ(last, [size - 1], lambda at: pattern[at % period])
+    differ(big2, random.Random(4).sample(range(size), scattered), lambda at: pattern[at % period])
 EOF
 # Written back and read once, so that the loads read from the page cache and no write-back runs
 # during the timings.
-sync "$small1" "$small2" "$big1" "$big2" "$last"
-cat "$big1" "$big2" "$last" >/dev/null
+if [ "$only" = list ]; then
+  sync "$big1"
+  cat "$big1" >/dev/null
+else
+  sync "$small1" "$small2" "$big1" "$big2" "$last"
+  cat "$big1" "$big2" "$last" >/dev/null
+fi
 generated="$(now)"
 
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
@@ -95,11 +105,21 @@ timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1
 profile=()
 [ -n "${PAINT_BENCH_PERF:-}" ] && profile=(perf record -q -F 499 -g -o "$PAINT_BENCH_PERF" --)
 # Into a file rather than a pipe: a Wine service started by this run would hold a pipe open.
-timeout -k 5 200 "${profile[@]}" wine "$benchExe" \
-  "$(winpath "$small1")" "$(winpath "$small2")" "$(winpath "$big1")" "$(winpath "$big2")" "$(winpath "$last")" \
-  </dev/null >"$out/paint.raw" 2>&1
-status=$?
+status=0
+: >"$out/paint.raw"
+if [ "$only" != list ]; then
+  timeout -k 5 200 "${profile[@]}" wine "$benchExe" \
+    "$(winpath "$small1")" "$(winpath "$small2")" "$(winpath "$big1")" "$(winpath "$big2")" "$(winpath "$last")" \
+    </dev/null >"$out/paint.raw" 2>&1
+  status=$?
+fi
+# The list of differences: pane 2 holds a copy of the 1 GiB file changed in memory to each shape.
+# LIST_BENCH_SHAPE=NAME times one shape alone.
+timeout -k 5 400 wine "$listExe" "$(winpath "$big1")" "$(winpath "$data")" ${LIST_BENCH_SHAPE:-} </dev/null >"$out/list.raw" 2>&1
+listStatus=$?
 tr -d '\r' <"$out/paint.raw" >"$out/paint.txt"
+tr -d '\r' <"$out/list.raw" >>"$out/paint.txt"
+[ "$status" -eq 0 ] && status=$listStatus
 
 echo "Window: Pelmora's main window with a client area of 1280x1024 in a private 2640x1200 Xvfb display."
 echo "Files: a 1 KiB pair and a 1 GiB pair, each equal but for scattered bytes, read warm."
@@ -118,6 +138,10 @@ echo "of both panes with their bars; search_only: the search by itself."
 echo "map_step_both_panes: both panes' maps beside the bars painted alone (Renderer::paintDifferenceMap)"
 echo "on the 1 GiB pair, into the picture the last paint left; the full paints above include them."
 echo "Breakdown: the paint's own steps (view/paint_steps.h), the bars' own WM_PAINT, and the rest."
+echo "list: the list of differences over the 1 GiB file against a copy changed in memory to each"
+echo "shape: open = the menu command until the list's first paint (the index built), median of 3;"
+echo "End = the key in the list until its repaint, median of 7; save = saveTo into the data folder"
+echo "against a plain flushed write of as many bytes in 4 MiB pieces."
 echo
 cat "$out/paint.txt"
 if [ "$status" -ne 0 ]; then

@@ -46,6 +46,7 @@ void AppState::jumpToDifference(bool forward)
         return;
     }
     goToDifference(found.row, found.position);
+    differenceList.jumpedTo(*this, found.position);
 }
 
 void AppState::putRowAtTop(uint32_t row)

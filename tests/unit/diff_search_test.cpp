@@ -140,6 +140,21 @@ struct Reference {
                 return static_cast<long long>(i);
         return -1;
     }
+    // Differing positions in [from, end), or those of them whose position before does not differ.
+    uint32_t count(size_t from, size_t end, bool starts) const
+    {
+        uint32_t n = 0;
+        for (size_t i = from; i < end && i < marks.size(); ++i)
+            n += marks[i] == markDiffers && (!starts || i == 0 || marks[i - 1] != markDiffers);
+        return n;
+    }
+    uint64_t word(size_t from) const
+    {
+        uint64_t w = 0;
+        for (size_t j = 0; j < 64 && from + j < marks.size(); ++j)
+            w |= static_cast<uint64_t>(marks[from + j] == markDiffers) << j;
+        return w;
+    }
     long long last(size_t end) const
     {
         for (size_t i = end < marks.size() ? end : marks.size(); i > 0; --i)
@@ -215,9 +230,13 @@ TEST(MarkBits, EveryReadAgreesWithTheMarksOneByOne)
                         << from << " count " << n;
                     ASSERT_EQ(run[n], 9) << "wrote past the run";
                 }
-                for (uint32_t end : {from, from + 1, from + 8, from + 63, from + 64, from + 600})
+                ASSERT_EQ(m.marks.differencesAt(from), r.word(from)) << from;
+                for (uint32_t end : {from, from + 1, from + 8, from + 63, from + 64, from + 600, from + 70000}) {
                     ASSERT_EQ(m.marks.anyDifference(from, end), r.first(from, end, markDiffers) >= 0)
                         << from << " to " << end;
+                    ASSERT_EQ(m.marks.spanStartsIn(from, end), r.count(from, end, true)) << from << " to " << end;
+                    ASSERT_EQ(m.marks.differencesIn(from, end), r.count(from, end, false)) << from << " to " << end;
+                }
             }
         }
 }

@@ -46,7 +46,8 @@ LRESULT CALLBACK cbtHook(int code, WPARAM wParam, LPARAM lParam)
 // at once, failed, rather than leaving it to hang until the run's time-out.
 BOOL CALLBACK closeLingeringBox(HWND window, LPARAM watch)
 {
-    if (!IsWindowVisible(window) || !isDialogClass(window))
+    // The list of differences is a modeless window of the program's own, not a box.
+    if (!IsWindowVisible(window) || !isDialogClass(window) || window == appState.differenceList.window)
         return TRUE;
     uintptr_t looks = reinterpret_cast<uintptr_t>(GetPropA(window, "pelmora.looks")) + 1;
     SetPropA(window, "pelmora.looks", reinterpret_cast<HANDLE>(looks));
@@ -118,7 +119,7 @@ void ModalWatch::declare(const ExpectedBox &box)
 
 void ModalWatch::seize(HWND box)
 {
-    if (!isDialogClass(box) || GetPropA(box, "pelmora.seen") != NULL)
+    if (!isDialogClass(box) || GetPropA(box, "pelmora.seen") != NULL || box == appState.differenceList.window)
         return;
     SetPropA(box, "pelmora.seen", reinterpret_cast<HANDLE>(1));
     {

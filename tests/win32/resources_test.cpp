@@ -66,6 +66,7 @@ TEST(Resources, MainMenuHasEveryItemInItsPlace)
             sep,
             {"次の相違点(&N)\tF8", IDM_NEXT_DIFFERENCE, {}},
             {"前の相違点(&P)\tShift+F8", IDM_PREVIOUS_DIFFERENCE, {}},
+            {"相違点の一覧(&L)\tCtrl+L", IDM_DIFFERENCE_LIST, {}},
         }},
         {"設定(&S)", 0, {
             {"上下に並べて表示(&V)", 32777, {}},
@@ -99,7 +100,7 @@ TEST(Resources, AcceleratorsAreAltCharactersForTheAboutBoxAndF8ForTheDifferences
     HACCEL table = LoadAcceleratorsA(module(), MAKEINTRESOURCEA(109));
     ASSERT_NE(table, nullptr);
     ACCEL entries[6] = {};
-    ASSERT_EQ(CopyAcceleratorTableA(table, entries, 6), 4);
+    ASSERT_EQ(CopyAcceleratorTableA(table, entries, 6), 5);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(entries[i].cmd, 104);
         EXPECT_EQ(entries[i].fVirt & (FALT | FVIRTKEY | FSHIFT | FCONTROL), FALT) << "a character accelerator";
@@ -112,6 +113,9 @@ TEST(Resources, AcceleratorsAreAltCharactersForTheAboutBoxAndF8ForTheDifferences
     EXPECT_EQ(entries[3].cmd, IDM_PREVIOUS_DIFFERENCE);
     EXPECT_EQ(entries[3].key, VK_F8);
     EXPECT_EQ(entries[3].fVirt & (FALT | FVIRTKEY | FSHIFT | FCONTROL), FVIRTKEY | FSHIFT) << "with Shift";
+    EXPECT_EQ(entries[4].cmd, IDM_DIFFERENCE_LIST);
+    EXPECT_EQ(entries[4].key, 'L');
+    EXPECT_EQ(entries[4].fVirt & (FALT | FVIRTKEY | FSHIFT | FCONTROL), FVIRTKEY | FCONTROL) << "with Ctrl";
 }
 
 TEST(Resources, StringsNameTheWindowAndItsClass)

@@ -1,0 +1,78 @@
+// The list of differences: a modeless window with a row a span, kept in step with the comparison.
+#ifndef PELMORA_VIEW_DIFFERENCE_LIST_H
+#define PELMORA_VIEW_DIFFERENCE_LIST_H
+
+#include <windows.h>
+#include <stdint.h>
+
+#include "content/span_index.h"
+
+struct AppState;
+
+// The content a comparison was made of: a recount that finds the same blocks, lengths and count
+// has the same marks, and the list made from them stands.
+struct ComparedContent {
+    const unsigned char *data1;
+    const unsigned char *data2;
+    uint32_t size1, size2, compared, diffCount;
+
+    bool operator==(const ComparedContent &other) const
+    {
+        return data1 == other.data1 && data2 == other.data2 && size1 == other.size1 && size2 == other.size2 &&
+               compared == other.compared && diffCount == other.diffCount;
+    }
+};
+
+struct DifferenceList {
+    HWND window;     // the modeless window; NULL while it is closed
+    HWND listView;
+    // Built while the window is open and a comparison stands; its key is the comparison's
+    // generation, so that a row is read only while the marks and bytes it came from are there.
+    SpanIndex index;
+    uint32_t rows;   // rows the list view holds: the spans, or the first of them up to the cap
+    // The comparison that stands, if one does: what it was made of, and its generation.
+    int standing;
+    ComparedContent content;
+    // Test seam: the most rows the list holds, below the platform's own limits (0: none).
+    uint32_t capLimit;
+    int selecting;   // the program itself is moving the selection: no row is being chosen
+
+    // The menu command: opens the window, or brings it to the front where it is open.
+    void open(AppState &app);
+    // The comparison's generation moved: the list stays only over a recount of the same content.
+    void dropped(const AppState &app);
+    // After each comparison (`made` 0 when either pane is empty): the list holds it.
+    void compared(AppState &app, int made);
+    // A difference command went to the position: its span is selected and brought into view.
+    void jumpedTo(const AppState &app, uint32_t position);
+
+    // The window's own steps.
+    bool live(const AppState &app) const;
+    void fill(AppState &app);
+    void empty(const AppState &app);
+    // The most rows this list can hold in its font, from its first row's height (one row at least).
+    uint32_t rowCap() const;
+    void showCounts(const AppState &app);
+    void choose(AppState &app, int row);
+    void copy(AppState &app);
+    void save(AppState &app);
+    // Writes every differing position to the file of that name; 1 when it holds them, else the
+    // box that says so (owned by the list's window) and the file as it was.
+    int saveTo(const AppState &app, const wchar_t *target);
+    void closed();
+};
+
+// What tests can watch and fail: the save's writes and the copy's blocks. The program leaves it
+// as it starts.
+struct ListSeam {
+    BOOL(WINAPI *writeFile)(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD written, LPOVERLAPPED overlapped);
+    HGLOBAL(WINAPI *globalAlloc)(UINT flags, SIZE_T bytes);
+};
+extern ListSeam listSeam;
+
+INT_PTR CALLBACK differenceListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The box for a list or copy that memory ran out for, owned by the list's window.
+void showListMemoryShortage(HWND owner);
+
+#endif

@@ -1,0 +1,122 @@
+// The list's save: every differing position a line, written beside the target and put in its
+// place only when whole.
+#include "view/difference_list.h"
+
+#include <commdlg.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+
+#include "app/app_state.h"
+#include "app/wait_cursor.h"
+#include "content/pane_name.h"
+#include "content/span_text.h"
+
+ListSeam listSeam = {WriteFile, GlobalAlloc};
+
+namespace {
+
+// The dialog's buffer: room for any name the wide calls take.
+const DWORD saveNameChars = 32768;
+// Whole lines a write, large enough that the disk, not the calls, sets the pace.
+const size_t saveBufferBytes = savedLineBytes * 262144;
+
+// A new file of a name no other has, in the target's folder, so that the move that replaces the
+// target stays on its volume; INVALID_HANDLE_VALUE when none can be made. `made` gets its name.
+HANDLE createBeside(const wchar_t *target, std::wstring &made)
+{
+    const wchar_t *slash = wcsrchr(target, L'\\');
+    const wchar_t *other = wcsrchr(target, L'/');
+    if (other != nullptr && (slash == nullptr || other > slash))
+        slash = other;
+    std::wstring folder = slash != nullptr ? std::wstring(target, static_cast<size_t>(slash - target) + 1) : L"";
+    DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
+    for (DWORD attempt = 0; attempt < 100; ++attempt) {
+        wchar_t tail[24];
+        DWORD value = seed + attempt * 0x9E3779B9u;
+        wsprintfW(tail, L"~pel%08X.tmp", static_cast<unsigned>(value));
+        made = folder + tail;
+        HANDLE file = CreateFileW(made.c_str(), GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
+        if (file != INVALID_HANDLE_VALUE)
+            return file;
+        DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            break;
+    }
+    made.clear();
+    return INVALID_HANDLE_VALUE;
+}
+
+// Writes the lines to a new file and moves it over the target; 1 when the target holds them.
+// Nothing but the target is left, and the target is untouched unless it was replaced whole.
+int writeLines(const AppState &app, const wchar_t *target, char *buffer)
+{
+    std::wstring made;
+    HANDLE file = createBeside(target, made);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    const Pane *panes = app.panes;
+    SavedLinesCursor cursor = {0, false};
+    bool whole = true;
+    while (whole && !cursor.done) {
+        size_t length = formatSavedLines(panes[0].marks, panes[0].data, panes[1].data, cursor, buffer, saveBufferBytes);
+        if (length == 0)
+            continue;
+        DWORD written = 0;
+        whole = listSeam.writeFile(file, buffer, static_cast<DWORD>(length), &written, NULL) && written == length;
+    }
+    whole = whole && FlushFileBuffers(file);
+    CloseHandle(file);
+    whole = whole && MoveFileExW(made.c_str(), target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!whole)
+        DeleteFileW(made.c_str());
+    return whole ? 1 : 0;
+}
+
+}  // namespace
+
+int DifferenceList::saveTo(const AppState &app, const wchar_t *target)
+{
+    char *buffer = static_cast<char *>(malloc(saveBufferBytes));
+    if (buffer == nullptr) {
+        showListMemoryShortage(window);
+        return 0;
+    }
+    int saved;
+    {
+        WaitCursor wait;
+        saved = writeLines(app, target, buffer);
+    }
+    free(buffer);
+    if (!saved) {
+        std::wstring text = target + widened(" に保存できませんでした。");
+        messageBoxOutsideWait(window, text.c_str(), widened("エラー").c_str(), MB_ICONERROR);
+    }
+    return saved;
+}
+
+void DifferenceList::save(AppState &app)
+{
+    if (!live(app))
+        return;
+    wchar_t *name = static_cast<wchar_t *>(calloc(saveNameChars, sizeof(wchar_t)));
+    if (name == nullptr) {
+        showListMemoryShortage(window);
+        return;
+    }
+    wcscpy(name, L"相違点.txt");
+    OPENFILENAMEW dialog = {};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = window;
+    dialog.lpstrFilter = L"テキスト (*.txt)\0*.txt\0";
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = name;
+    dialog.nMaxFile = saveNameChars;
+    dialog.lpstrDefExt = L"txt";
+    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    // The dialog runs its own loop: the list may be emptied meanwhile, and then nothing is written.
+    if (GetSaveFileNameW(&dialog) && live(app))
+        saveTo(app, name);
+    free(name);
+}
