@@ -68,7 +68,10 @@ int writeLines(const AppState &app, const wchar_t *target, char *buffer)
     }
     whole = whole && FlushFileBuffers(file);
     CloseHandle(file);
-    whole = whole && MoveFileExW(made.c_str(), target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    // The new file lies in the target's folder, so the move is a rename: whole or not at all.
+    // MOVEFILE_WRITE_THROUGH would change nothing on Windows (it flushes a move made as a copy),
+    // while Wine syncs for it, about a second after a large save.
+    whole = whole && MoveFileExW(made.c_str(), target, MOVEFILE_REPLACE_EXISTING);
     if (!whole)
         DeleteFileW(made.c_str());
     return whole ? 1 : 0;
