@@ -192,12 +192,16 @@ int main(int argc, char **argv)
         progress("saving", shape.name);
         if (shape.save) {
             std::wstring target = folder + L"\\saved.txt";
+            // A plain write just before the save and one just after: the disk's write-back of
+            // earlier files slows whichever write comes first, so the reference is their mean.
+            uint64_t expected = uint64_t(list.index.differing) * 16;
+            double plainBefore = plainWriteMs(folder + L"\\plain.bin", expected);
             double start = secondsNow();
             int saved = list.saveTo(appState, target.c_str());
             double saveMs = (secondsNow() - start) * 1000.0;
             uint64_t bytes = fileSize(target);
             DeleteFileW(target.c_str());
-            double plainMs = plainWriteMs(folder + L"\\plain.bin", bytes);
+            double plainMs = (plainBefore + plainWriteMs(folder + L"\\plain.bin", bytes)) / 2;
             right = right && saved && bytes == uint64_t(list.index.differing) * 16;
             printf("list %s save_ms=%.1f plain_write_ms=%.1f bytes=%llu save_MBps=%.0f\n", shape.name, saveMs, plainMs,
                    static_cast<unsigned long long>(bytes), static_cast<double>(bytes) / 1e6 / (saveMs / 1000.0));

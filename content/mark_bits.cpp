@@ -218,7 +218,31 @@ DiffFound MarkBits::firstEqualFrom(uint32_t from) const
 
 bool MarkBits::anyDifference(uint32_t first, uint32_t end) const
 {
-    return scanForward<false>(BitWords{bits, summary, markBitBytes(compared)}, first, end < compared ? end : compared).found;
+    BitWords words = {bits, summary, markBitBytes(compared)};
+    if (end > compared)
+        end = compared;
+    if (first >= end)
+        return false;
+    // A summary block wholly in the range answers by its bit; only a block that the range cuts,
+    // at either end, is read, and only where its bit is set. The bit of the block that holds the
+    // last compared position is exact too.
+    const uint32_t block = summaryBlockPositions;
+    uint32_t head = first / block, tail = (end - 1) / block;
+    auto whole = [&](uint32_t b) {
+        uint64_t start = uint64_t(b) * block, stop = start + block < compared ? start + block : compared;
+        return start >= first && stop <= end;
+    };
+    for (uint32_t b = head; b <= tail; ++b) {
+        if (!words.blockMayDiffer(b))
+            continue;
+        if (whole(b))
+            return true;
+        uint64_t from = uint64_t(b) * block > first ? uint64_t(b) * block : first;
+        uint64_t to = (uint64_t(b) + 1) * block < end ? (uint64_t(b) + 1) * block : end;
+        if (scanForward<false>(words, static_cast<uint32_t>(from), static_cast<uint32_t>(to)).found)
+            return true;
+    }
+    return false;
 }
 
 uint32_t MarkBits::spanStartsIn(uint32_t first, uint32_t end) const

@@ -615,16 +615,6 @@ LRESULT CALLBACK endAfterLastKey(int code, WPARAM wParam, LPARAM lParam)
 
 void CALLBACK keysTimedOut(HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(8); }
 
-INPUT keyInput(WORD key, bool up)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
 // The key, with a modifier held (0: none), pressed and let go.
 void pressKey(WORD key, WORD modifier = 0)
 {

@@ -46,16 +46,6 @@ void CALLBACK keysTimedOut(HWND, UINT, UINT_PTR, DWORD)
     PostQuitMessage(8);
 }
 
-INPUT keyInput(WORD key, bool up)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
 // F8, with Shift or without, pressed and let go on the keyboard while the main window is active
 // and no window has the focus; the program's own message loop takes the keys. Returns how the
 // F8 press arrived (WM_KEYDOWN or WM_SYSKEYDOWN), 0 when it did not.
@@ -251,17 +241,6 @@ struct DifferenceTest : DisplayFixture {
         uint32_t size = ranged == 0 ? c.size1 : c.size2;
         return static_cast<int>((size + 15) / 16) - appState.panes[ranged].visibleRows;
     }
-    // The picture as it stands with no row current, and the row current again as it was.
-    Capture unframedShot()
-    {
-        CurrentRow kept = appState.currentRow;
-        appState.currentRow.end();
-        repaint();
-        Capture plain = captureClient(appState.mainWindow);
-        appState.currentRow = kept;
-        repaint();
-        return plain;
-    }
     // A pane's rectangle left of its bar's column.
     RECT paneLeftOfBar(int which) const
     {
@@ -344,7 +323,7 @@ TEST_F(DifferenceTest, EachPressBringsItsRowToTheTopAndNamesItsFirstDifference)
                     // Each pane shows the byte named, in its row below the top, on the differing colour,
                     // framed; nothing else is.
                     uint32_t at = static_cast<uint32_t>(step.caption);
-                    Capture plain = unframedShot();
+                    Capture plain = unframedCapture();
                     for (int which = 0; which < 2; ++which) {
                         const Pane &pane = appState.panes[which];
                         int row = static_cast<int>(at / 16) - firstRow(which);

@@ -552,3 +552,14 @@ void drawExpectedNumeral(HDC surface, int which, RECT below, int textAreaHeight)
     SelectObject(surface, previous);
     DeleteObject(font);
 }
+
+Capture unframedCapture()
+{
+    CurrentRow kept = appState.currentRow;
+    appState.currentRow.end();
+    appState.requestRepaint(2, 1);
+    Capture plain = captureClient(appState.mainWindow);
+    appState.currentRow = kept;
+    appState.requestRepaint(2, 1);
+    return plain;
+}

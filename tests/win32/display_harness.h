@@ -90,6 +90,8 @@ ShownCell shownCell(int which, uint32_t position);
 // inside `area` the picture without the frame.
 int frameMismatches(const Capture &framed, const Capture &unframed, const std::vector<ShownCell> &cells,
                     const RECT &area);
+// The picture as it stands with no row current; the row current again as it was, and painted.
+Capture unframedCapture();
 
 // The renderer's policies that the pixel tables run each case under: as the program runs, and
 // each fallback, forced through the renderer's seam or, for a colour that is not a plain RGB

@@ -50,17 +50,6 @@ struct FrameTest : DisplayFixture {
         }
         FAIL() << "no height shows part of the cut row";
     }
-    // The picture as it stands with no row current; the row current again as it was.
-    Capture unframed()
-    {
-        CurrentRow kept = appState.currentRow;
-        appState.currentRow.end();
-        repaint();
-        Capture plain = captureClient(appState.mainWindow);
-        appState.currentRow = kept;
-        repaint();
-        return plain;
-    }
     // Frame pixels out of place in both panes, left of their bars.
     int frameMismatchesBesideBars(const Capture &shot, const Capture &plain, const std::vector<ShownCell> &cells)
     {
@@ -144,7 +133,7 @@ TEST_F(FrameTest, TheNamedByteIsFramedInEachPaneThatShowsItAndNowhereElse)
                         ASSERT_STREQ(nameOf(shownAs(cells[0])), nameOf(step.shown1));
                         ASSERT_STREQ(nameOf(shownAs(cells[1])), nameOf(step.shown2));
                     }
-                    EXPECT_EQ(frameMismatchesBesideBars(shot, unframed(), cells), 0);
+                    EXPECT_EQ(frameMismatchesBesideBars(shot, unframedCapture(), cells), 0);
                     EXPECT_TRUE(watch.takeExactly({}));
                 }
             }

@@ -62,6 +62,8 @@ struct ModalWatch {
 // Runs `step` once on the box from its own message loop, after it has been shown and painted:
 // for an onOpen that must see the box as the user does. The step closes the box.
 void whenShown(HWND box, std::function<void(HWND)> step);
+// A key's press or release, as SendInput takes it.
+INPUT keyInput(WORD key, bool up);
 
 // The main window created through AppState::create, torn down again after each test.
 struct AppFixture : ::testing::Test {
