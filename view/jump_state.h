@@ -1,9 +1,8 @@
-// What the difference jump keeps from one press to the next, and the beep that says there is none.
+// The row the difference jump keeps (current while in view), and the beep that says there is none.
 #ifndef PELMORA_VIEW_JUMP_STATE_H
 #define PELMORA_VIEW_JUMP_STATE_H
 
 #include <windows.h>
-#include <stdint.h>
 
 #include "view/current_row.h"
 
