@@ -93,6 +93,8 @@ int AppState::create(HINSTANCE moduleInstance, const wchar_t *commandLine)
         return 0;
     panes[1].init(1);
     panes[1].generation = &comparison;
+    panes[0].partner = &panes[1];
+    panes[1].partner = &panes[0];
     if (!panes[1].scroll.create(mainWindow, instance))
         return 0;
 

@@ -23,6 +23,7 @@ struct Pane {
     // marks may still read it; freed by the next comparison.
     unsigned char *retiredBits;
     int bitsShared;  // 1 while the marks of both panes read bitsBlock
+    Pane *partner;   // the other pane, whose marks may read this pane's blocks; null alone
     ComparisonGeneration *generation;  // the pair's, moved whenever the bytes or marks change
     int visibleRows;
     PaneScrollBar scroll;
@@ -48,6 +49,8 @@ struct Pane {
     void marksChanged();
     // Gives up bitsBlock: kept as retiredBits while the other pane's marks may read it.
     void retireBits();
+    // For room: both panes' marks read nothing from here on, and the blocks kept for them go.
+    void forgetPairMarks();
 };
 
 // A new owned date-time text of a file time in local time.

@@ -97,6 +97,7 @@ void Pane::init(int paneIndex)
     bitsBlock = nullptr;
     retiredBits = nullptr;
     bitsShared = 0;
+    partner = nullptr;
     generation = nullptr;
     modifiedText = nullptr;
     accessedText = nullptr;
@@ -142,6 +143,12 @@ int Pane::load(HWND owner, const PaneName &fileName)
         if (!haveMemory && data != nullptr) {
             clear();
             haveMemory = loaded.takeBlocks();
+            // The pair's bits may still be kept for the other pane's marks: they go too, and the
+            // other pane shows no boxes until the comparison that follows every load.
+            if (!haveMemory && (retiredBits != nullptr || (partner != nullptr && partner->retiredBits != nullptr))) {
+                forgetPairMarks();
+                haveMemory = loaded.takeBlocks();
+            }
         }
     }
     if (!haveMemory) {
@@ -185,6 +192,20 @@ void Pane::clear()
     data = nullptr;
     marks = MarkBits{nullptr, nullptr, 0};
     marksChanged();
+}
+
+void Pane::forgetPairMarks()
+{
+    for (Pane *pane : {this, partner}) {
+        if (pane == nullptr)
+            continue;
+        pane->marks = MarkBits{nullptr, nullptr, 0};
+        releaseBytes(pane->retiredBits);
+        pane->retiredBits = nullptr;
+        pane->bitsShared = 0;
+    }
+    if (generation != nullptr)
+        generation->advance();
 }
 
 void Pane::retireBits()

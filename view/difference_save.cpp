@@ -77,6 +77,13 @@ int writeLines(const AppState &app, const wchar_t *target, char *buffer)
     return whole ? 1 : 0;
 }
 
+// The box that says the file holds nothing new, owned by the list's window.
+void showSaveFailure(HWND window, const wchar_t *target)
+{
+    std::wstring text = target + widened(" に保存できませんでした。");
+    messageBoxOutsideWait(window, text.c_str(), widened("エラー").c_str(), MB_ICONERROR);
+}
+
 }  // namespace
 
 int DifferenceList::saveTo(const AppState &app, const wchar_t *target)
@@ -92,10 +99,8 @@ int DifferenceList::saveTo(const AppState &app, const wchar_t *target)
         saved = writeLines(app, target, buffer);
     }
     free(buffer);
-    if (!saved) {
-        std::wstring text = target + widened(" に保存できませんでした。");
-        messageBoxOutsideWait(window, text.c_str(), widened("エラー").c_str(), MB_ICONERROR);
-    }
+    if (!saved)
+        showSaveFailure(window, target);
     return saved;
 }
 
@@ -118,8 +123,15 @@ void DifferenceList::save(AppState &app)
     dialog.nMaxFile = saveNameChars;
     dialog.lpstrDefExt = L"txt";
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    // The dialog runs its own loop: the list may be emptied meanwhile, and then nothing is written.
-    if (GetSaveFileNameW(&dialog) && live(app))
-        saveTo(app, name);
+    // The dialog runs its own loop, and the main window takes commands meanwhile: where the
+    // comparison the user chose to save is gone by then (a load, a reload, a pane emptied), its
+    // file is not written with another's lines, and the box says so.
+    ComparedContent chosen = content;
+    if (GetSaveFileNameW(&dialog)) {
+        if (live(app) && content == chosen)
+            saveTo(app, name);
+        else
+            showSaveFailure(window, name);
+    }
     free(name);
 }

@@ -600,6 +600,32 @@ TEST_F(ListTest, TheSaveButtonAsksByTheWideDialogWithItsTypeAndNameAndAsksBefore
     EXPECT_EQ(fileBytes(target), expectedSaved());
 }
 
+// The save dialog runs a loop of its own while the main window takes commands: a pair loaded and
+// compared meanwhile is not what the user chose to save, so its name gets nothing and the box.
+TEST_F(ListTest, ASaveWhoseComparisonWentWhileItsDialogWasOpenWritesNothingAndSaysSo)
+{
+    loadPair(3000, 3000, {7, 8, 2999});
+    openList();
+    std::wstring target = widePath("途中で変わった.txt");
+    watch.closeBy = CloseBy::byHook;
+    watch.onOpen = [&](HWND box) {
+        if (GetDlgItem(box, cmb13) == NULL) {
+            PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);  // the failure's box
+            return;
+        }
+        whenShown(box, [&](HWND dialog) {
+            loadPair(3000, 3000, {100, 101});
+            SetDlgItemTextW(dialog, cmb13, target.c_str());
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+    };
+    SendMessageA(list().window, WM_COMMAND, MAKEWPARAM(IDC_LIST_SAVE, BN_CLICKED), 0);
+    std::vector<BoxRecord> boxes = watch.take();
+    ASSERT_EQ(boxes.size(), 2u) << "the dialog and the failure's box";
+    EXPECT_EQ(boxes[1].style & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_EQ(GetFileAttributesW(target.c_str()), INVALID_FILE_ATTRIBUTES) << "nothing written";
+}
+
 // Keys pressed on the keyboard and taken by the program's own message loop, which ends once the
 // last key's release has been handled.
 UINT keysLastKey = 0;

@@ -244,6 +244,25 @@ TEST_F(LoadTest, WithoutMemoryForTheBytesAPaneWithoutBytesStaysAndOneWithBytesIs
     }
 }
 
+// The pane whose block holds the pair's bits, reloaded with room for no more than both panes
+// hold: its bytes and those bits, which the other pane's marks still read, make the room.
+TEST_F(LoadTest, AReloadShortOfRoomGivesUpThePairsBitsToo)
+{
+    TestFolder folder("load pair bits");
+    const size_t size = 65536;
+    std::string one = folder.file("one.bin", std::string(size, 'a')), two = folder.file("two.bin", std::string(size, 'b'));
+    ASSERT_EQ(appState.panes[0].load(appState.mainWindow, one.c_str()), 1);
+    ASSERT_EQ(appState.panes[1].load(appState.mainWindow, two.c_str()), 1);
+    ASSERT_EQ(appState.compare(), 1);
+    ASSERT_EQ(appState.panes[0].bitsShared, 1) << "equal sizes: pane 1's block holds the bits";
+    writeFile(one, std::string(size, 'c'));
+    EXPECT_EQ(loadWithBudget(pane(), byteBlockSeam.inUse, one), 1);
+    EXPECT_TRUE(watch.takeExactly({}));
+    EXPECT_EQ(appState.panes[1].marks.markAt(0), 0) << "the other pane's marks went with the bits";
+    ASSERT_EQ(appState.compare(), 1);
+    EXPECT_EQ(appState.diffCount, size);
+}
+
 TEST_F(LoadTest, ALoadNeedsRoomForOneCopyOfTheFileOnly)
 {
     // The pane holds the old bytes of a file; its new bytes and marks find room only once the
