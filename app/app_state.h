@@ -79,8 +79,8 @@ struct AppState {
     // each bar as far as its range lets it), makes it the current row, names the position in the
     // caption and repaints. F8, Shift+F8 and whatever else takes the user to a difference call it.
     void goToDifference(uint32_t row, uint32_t position);
-    // The row at the top of both panes as the jump puts it there, with no current row: a move
-    // of the view like a scroll.
+    // The row at the top of both panes as the jump puts it there, without making it current: a
+    // move of the view like a scroll.
     void showRowAtTop(uint32_t row);
     // The jump's bar writes alone, without a repaint.
     void putRowAtTop(uint32_t row);

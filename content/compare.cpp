@@ -1,7 +1,6 @@
 // Comparison of the two panes: a bit for every position both hold, and the count of differences.
 #include "app/app_state.h"
 
-#include "content/byte_block.h"
 #include "content/byte_compare.h"
 
 int AppState::compare()
@@ -18,12 +17,8 @@ int AppState::markDifferences()
     Pane &one = panes[0];
     Pane &two = panes[1];
     // No marks read a block from here on: the blocks kept for the marks before can go.
-    for (Pane *pane : {&one, &two}) {
-        pane->marks = MarkBits{nullptr, nullptr, 0};
-        releaseBytes(pane->retiredBits);
-        pane->retiredBits = nullptr;
-        pane->bitsShared = 0;
-    }
+    one.forgetMarks();
+    two.forgetMarks();
     if (!one.hasContent() || !two.hasContent()) {
         comparison.advance();
         return 0;

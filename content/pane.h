@@ -49,7 +49,9 @@ struct Pane {
     void marksChanged();
     // Gives up bitsBlock: kept as retiredBits while the other pane's marks may read it.
     void retireBits();
-    // For room: both panes' marks read nothing from here on, and the blocks kept for them go.
+    // This pane's marks read nothing from here on, and the block kept for the other's goes.
+    void forgetMarks();
+    // For room: both panes' marks forgotten, and the generation moved.
     void forgetPairMarks();
 };
 

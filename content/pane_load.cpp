@@ -194,16 +194,19 @@ void Pane::clear()
     marksChanged();
 }
 
+void Pane::forgetMarks()
+{
+    marks = MarkBits{nullptr, nullptr, 0};
+    releaseBytes(retiredBits);
+    retiredBits = nullptr;
+    bitsShared = 0;
+}
+
 void Pane::forgetPairMarks()
 {
-    for (Pane *pane : {this, partner}) {
-        if (pane == nullptr)
-            continue;
-        pane->marks = MarkBits{nullptr, nullptr, 0};
-        releaseBytes(pane->retiredBits);
-        pane->retiredBits = nullptr;
-        pane->bitsShared = 0;
-    }
+    forgetMarks();
+    if (partner != nullptr)
+        partner->forgetMarks();
     if (generation != nullptr)
         generation->advance();
 }

@@ -68,12 +68,14 @@ void GridRows::boxes(int64_t first, int shown, int x, int y, const SurfacePixels
                      uint32_t boxPixel[])
 {
     HDC surface = renderer.buffer.surface;
-    // The row's marks in one read; a row wider than a text call's cells reads the rest one by one.
+    // The row's marks a text call's cells at a time.
     unsigned char marks[cellsPerCall];
-    int counted = shown < cellsPerCall ? shown : cellsPerCall;
-    pane.marks.marksOf(static_cast<uint32_t>(first), static_cast<uint32_t>(counted), marks);
     for (int k = 0; k < shown; ++k) {
-        unsigned char mark = k < counted ? marks[k] : pane.marks.markAt(static_cast<uint32_t>(first + k));
+        if (k % cellsPerCall == 0) {
+            int count = shown - k < cellsPerCall ? shown - k : cellsPerCall;
+            pane.marks.marksOf(static_cast<uint32_t>(first + k), static_cast<uint32_t>(count), marks);
+        }
+        unsigned char mark = marks[k % cellsPerCall];
         if (mark != 1 && mark != 2)
             continue;
         COLORREF colour = mark == 1 ? diff : same;

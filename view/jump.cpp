@@ -65,8 +65,7 @@ void AppState::putRowAtTop(uint32_t row)
 void AppState::showRowAtTop(uint32_t row)
 {
     putRowAtTop(row);
-    currentRow.end();
-    requestRepaint(2, 1);
+    requestRepaint(2, 1);  // the paint ends the current row once it is out of view, as for a scroll
 }
 
 void AppState::goToDifference(uint32_t row, uint32_t position)

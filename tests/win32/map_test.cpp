@@ -341,8 +341,8 @@ TEST_F(MapTest, AClickGoesToTheDifferenceOrTheRowItsPixelRowStandsForAndF8GoesOn
             EXPECT_EQ(firstRow(1), bottomRow);
             EXPECT_EQ(caption(), captionFor(diffs[2]));
 
-            // On an unmarked height: its first row at the top; the current row ends, as with a
-            // scroll, and the caption is the window title again.
+            // On an unmarked height: its first row at the top; the current row, out of view now,
+            // ends as with a scroll, and the caption is the window title again.
             int quiet = height / 4;
             uint32_t quietRow =
                 static_cast<uint32_t>(pixelRows(rows, static_cast<uint64_t>(height), static_cast<uint64_t>(quiet)).first);
