@@ -7,8 +7,8 @@
 
 #include "content/pane.h"
 #include "settings/recent_files.h"
-#include "view/difference_list.h"
-#include "view/jump_state.h"
+#include "navigate/difference_list.h"
+#include "navigate/jump_state.h"
 #include "view/renderer.h"
 
 struct AppState {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the static analysers over the program's own code (app/, content/, settings/, view/,
-# select/): clang-tidy with the checks of .clang-tidy, and cppcheck. Both take the sources and
-# their flags from the compile database of a clang configuration of the Win32 side, build/analyse,
+# navigate/, select/): clang-tidy with the checks of .clang-tidy, and cppcheck. Both take the
+# sources and their flags from the compile database of a clang configuration of the Win32 side, build/analyse,
 # which is configured and never built (cmake/clang-mingw-w64-x86_64.cmake), so every source the
 # CMake files name is analysed. Any finding fails the run.
 #
@@ -13,7 +13,7 @@ set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 out="$root/build/analyse"
-folders='app|content|settings|view|select'
+folders='app|content|settings|view|navigate|select'
 
 configure() {
   mkdir -p "$out"

@@ -9,7 +9,7 @@ import os
 import re
 import sys
 
-FOLDERS = ["app", "content", "settings", "view", "select"]
+FOLDERS = ["app", "content", "settings", "view", "navigate", "select"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 

@@ -2,7 +2,7 @@
 #include "view/renderer.h"
 
 #include "content/pane.h"
-#include "view/current_row.h"
+#include "navigate/current_row.h"
 #include "view/pane_metrics.h"
 
 namespace {

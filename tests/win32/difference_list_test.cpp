@@ -11,7 +11,7 @@
 #include "app/command_ids.h"
 #include "content/byte_block.h"
 #include "content/report_text.h"
-#include "view/difference_list.h"
+#include "navigate/difference_list.h"
 
 namespace {
 

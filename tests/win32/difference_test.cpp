@@ -6,7 +6,7 @@
 
 #include "app/command_ids.h"
 #include "content/byte_compare.h"
-#include "view/jump_state.h"
+#include "navigate/jump_state.h"
 
 namespace {
 

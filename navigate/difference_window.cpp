@@ -1,6 +1,6 @@
 // The list of differences' window: its controls and their places, rows drawn on demand, the
 // choice of a row, and the list kept in step with the comparison.
-#include "view/difference_list.h"
+#include "navigate/difference_list.h"
 
 #include <commctrl.h>
 #include <stdio.h>

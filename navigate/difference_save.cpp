@@ -1,6 +1,6 @@
 // The list's save: every differing position a line, written beside the target and put in its
 // place only when whole.
-#include "view/difference_list.h"
+#include "navigate/difference_list.h"
 
 #include <commdlg.h>
 #include <stdlib.h>

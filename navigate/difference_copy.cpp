@@ -1,5 +1,5 @@
 // The list's copy: the chosen rows (or all) as tab-separated text, in UTF-16 and in code page 932.
-#include "view/difference_list.h"
+#include "navigate/difference_list.h"
 
 #include <commctrl.h>
 

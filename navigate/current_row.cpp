@@ -1,5 +1,5 @@
 // The row the last difference jump went to, the caption that names its byte, the frame that marks it.
-#include "view/current_row.h"
+#include "navigate/current_row.h"
 
 #include <stdio.h>
 

@@ -1,6 +1,6 @@
 // The row the last difference jump went to, the caption that names its byte, the frame that marks it.
-#ifndef PELMORA_VIEW_CURRENT_ROW_H
-#define PELMORA_VIEW_CURRENT_ROW_H
+#ifndef PELMORA_NAVIGATE_CURRENT_ROW_H
+#define PELMORA_NAVIGATE_CURRENT_ROW_H
 
 #include <stddef.h>
 #include <stdint.h>

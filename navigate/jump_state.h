@@ -1,10 +1,10 @@
 // The row the difference jump keeps (current while in view), and the beep that says there is none.
-#ifndef PELMORA_VIEW_JUMP_STATE_H
-#define PELMORA_VIEW_JUMP_STATE_H
+#ifndef PELMORA_NAVIGATE_JUMP_STATE_H
+#define PELMORA_NAVIGATE_JUMP_STATE_H
 
 #include <windows.h>
 
-#include "view/current_row.h"
+#include "navigate/current_row.h"
 
 // What tests can watch: the beep. The program leaves it as it starts.
 struct BeepSeam {

@@ -1,5 +1,5 @@
 // The last jump's row in view or not, the caption that names its byte, and the frame's edges.
-#include "view/current_row.h"
+#include "navigate/current_row.h"
 
 #include <gtest/gtest.h>
 

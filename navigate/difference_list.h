@@ -1,6 +1,6 @@
 // The list of differences: a modeless window with a row a span, kept in step with the comparison.
-#ifndef PELMORA_VIEW_DIFFERENCE_LIST_H
-#define PELMORA_VIEW_DIFFERENCE_LIST_H
+#ifndef PELMORA_NAVIGATE_DIFFERENCE_LIST_H
+#define PELMORA_NAVIGATE_DIFFERENCE_LIST_H
 
 #include <windows.h>
 #include <stdint.h>
