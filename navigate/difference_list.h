@@ -36,6 +36,7 @@ struct DifferenceList {
     // Test seam: the most rows the list holds, below the platform's own limits (0: none).
     uint32_t capLimit;
     int selecting;   // the program itself is moving the selection: no row is being chosen
+    int choosing;    // the jump comes from a row chosen here, whose selection stands as it is
 
     // The menu command: opens the window, or brings it to the front where it is open.
     void open(AppState &app);
@@ -43,7 +44,8 @@ struct DifferenceList {
     void dropped(const AppState &app);
     // After each comparison (`made` 0 when either pane is empty): the list holds it.
     void compared(AppState &app, int made);
-    // A difference command went to the position: its span is selected and brought into view.
+    // Every jump but the list's own choice: the span that holds the position is selected and
+    // brought into view where the position differs; elsewhere nothing is selected.
     void jumpedTo(const AppState &app, uint32_t position);
 
     // The window's own steps.

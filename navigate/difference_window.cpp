@@ -279,9 +279,10 @@ void DifferenceList::compared(AppState &app, int made)
 
 void DifferenceList::jumpedTo(const AppState &app, uint32_t position)
 {
-    if (!live(app))
+    if (!live(app) || choosing != 0)
         return;
-    uint32_t row = index.rowOf(app.panes[0].marks, position);
+    const MarkBits &marks = app.panes[0].marks;
+    uint32_t row = marks.markAt(position) == 1 ? index.rowOf(marks, position) : rows;
     selecting = 1;
     // One selected row, the focused one, is put down by itself: the list view of the test
     // platform visits every row of the list for a change of all rows' state.
@@ -367,7 +368,9 @@ void DifferenceList::choose(AppState &app, int row)
     if (!live(app) || row < 0 || static_cast<uint32_t>(row) >= rows)
         return;
     Span span = index.spanAt(app.panes[0].marks, static_cast<uint32_t>(row));
+    choosing = 1;
     app.goToDifference(span.start / static_cast<uint32_t>(app.bytesPerRow), span.start);
+    choosing = 0;
 }
 
 void DifferenceList::closed()

@@ -46,7 +46,6 @@ void AppState::jumpToDifference(bool forward)
         return;
     }
     goToDifference(found.row, found.position);
-    differenceList.jumpedTo(*this, found.position);
 }
 
 void AppState::putRowAtTop(uint32_t row)
@@ -76,4 +75,5 @@ void AppState::goToDifference(uint32_t row, uint32_t position)
     // has no client area to paint (minimised), where the row is in view all the same.
     requestRepaint(2, 1);
     nameCurrentRow();
+    differenceList.jumpedTo(*this, position);
 }
