@@ -6,11 +6,15 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+#include <vector>
+
 #include "app/app_state.h"
 #include "app/callback_guard.h"
 #include "app/command_ids.h"
 #include "app/wait_cursor.h"
 #include "content/span_text.h"
+#include "view/map_paint.h"
 
 namespace {
 
@@ -37,6 +41,12 @@ int dialogUnitsY(HWND dialog, int units)
     return r.bottom;
 }
 
+// The least size the window takes, in pixels of its own font.
+SIZE leastSizeOf(HWND dialog)
+{
+    return {dialogUnitsX(dialog, 200), dialogUnitsY(dialog, 100)};
+}
+
 // The line on top, the list below it, the three buttons along the bottom.
 void placeControls(HWND dialog)
 {
@@ -61,12 +71,37 @@ void placeControls(HWND dialog)
                TRUE);
 }
 
-// Each column as wide as its widest text in the list's own font.
+int stringWidth(HWND listView, const char *text)
+{
+    return static_cast<int>(SendMessageA(listView, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text)));
+}
+
+// The widest of these one-character texts in the list's font.
+char widestOf(HWND listView, const char *characters)
+{
+    char widest = characters[0];
+    int most = -1;
+    for (const char *c = characters; *c != '\0'; ++c) {
+        char one[2] = {*c, '\0'};
+        int width = stringWidth(listView, one);
+        if (width > most) {
+            most = width;
+            widest = *c;
+        }
+    }
+    return widest;
+}
+
+// Each column as wide as the widest text it can hold in the list's own font, its title included:
+// eight hex digits, ten decimal ones, sixteen bytes and " …".
 void addColumns(HWND listView)
 {
-    char widestBytes[spanBytesTextSize];
+    char hex = widestOf(listView, "0123456789ABCDEF");
+    char decimal = widestOf(listView, "0123456789");
+    std::string position(8, hex), length(10, decimal);
     unsigned char sample[spanBytesShown];
-    memset(sample, 0xDD, sizeof(sample));
+    memset(sample, (hex >= 'A' ? hex - 'A' + 10 : hex - '0') * 0x11, sizeof(sample));
+    char widestBytes[spanBytesTextSize];
     formatSpanBytes(sample, spanBytesShown + 1, widestBytes);
     struct Column {
         const char *title;
@@ -74,8 +109,8 @@ void addColumns(HWND listView)
         int format;
     };
     const Column columns[] = {
-        {"位置", "DDDDDDDD", LVCFMT_LEFT},
-        {"長さ", "4294967295", LVCFMT_RIGHT},
+        {"位置", position.c_str(), LVCFMT_LEFT},
+        {"長さ", length.c_str(), LVCFMT_RIGHT},
         {"①", widestBytes, LVCFMT_LEFT},
         {"②", widestBytes, LVCFMT_LEFT},
     };
@@ -84,11 +119,25 @@ void addColumns(HWND listView)
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
         column.fmt = columns[k].format;
         column.pszText = const_cast<char *>(columns[k].title);
-        column.cx = static_cast<int>(SendMessageA(listView, LVM_GETSTRINGWIDTHA, 0,
-                                                  reinterpret_cast<LPARAM>(columns[k].widest))) + 16;
+        int text = stringWidth(listView, columns[k].widest), title = stringWidth(listView, columns[k].title);
+        column.cx = (text > title ? text : title) + 16;
         column.iSubItem = k;
         SendMessageA(listView, LVM_INSERTCOLUMNA, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(&column));
     }
+}
+
+Rect rectOf(const RECT &r)
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas)
+{
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    if (GetMonitorInfoA(monitor, &info))
+        reinterpret_cast<std::vector<Rect> *>(areas)->push_back(rectOf(info.rcWork));
+    return TRUE;
 }
 
 // A row's text of one column, in code page 932.
@@ -204,8 +253,9 @@ INT_PTR handleListMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         return TRUE;
     case WM_GETMINMAXINFO: {
         MINMAXINFO *limits = reinterpret_cast<MINMAXINFO *>(lParam);
-        limits->ptMinTrackSize.x = dialogUnitsX(dialog, 200);
-        limits->ptMinTrackSize.y = dialogUnitsY(dialog, 100);
+        SIZE least = leastSizeOf(dialog);
+        limits->ptMinTrackSize.x = least.cx;
+        limits->ptMinTrackSize.y = least.cy;
         return TRUE;
     }
     case WM_NOTIFY:
@@ -216,6 +266,7 @@ INT_PTR handleListMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         DestroyWindow(dialog);
         return TRUE;
     case WM_DESTROY:
+        appState.differenceList.keepPlace();
         appState.differenceList.closed();
         return TRUE;
     default:
@@ -245,17 +296,103 @@ void DifferenceList::open(AppState &app)
         if (IsIconic(window))
             ShowWindow(window, SW_RESTORE);
         SetForegroundWindow(window);
-        return;
+    } else {
+        INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_LISTVIEW_CLASSES};
+        InitCommonControlsEx(&controls);
+        CreateDialogParamA(app.instance, MAKEINTRESOURCEA(IDD_DIFFERENCE_LIST), app.mainWindow, differenceListProc, 0);
+        if (window == NULL) {
+            showListMemoryShortage(app.mainWindow);
+            return;
+        }
+        placeWindow(app);
+        ShowWindow(window, SW_SHOW);
+        fill(app);  // shown first, so that a box for want of memory has its owner on screen
+        if (window == NULL)
+            return;
     }
-    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_LISTVIEW_CLASSES};
-    InitCommonControlsEx(&controls);
-    CreateDialogParamA(app.instance, MAKEINTRESOURCEA(IDD_DIFFERENCE_LIST), app.mainWindow, differenceListProc, 0);
-    if (window == NULL) {
-        showListMemoryShortage(app.mainWindow);
-        return;
+    // The span of the current row's position, where one is current and differs; else none.
+    if (live(app)) {
+        const MarkBits &marks = app.panes[0].marks;
+        uint32_t position = app.currentRow.position;
+        bool named = app.currentRow.held != 0 && marks.markAt(position) == 1;
+        selectRow(named ? index.rowOf(marks, position) : rows);
     }
-    ShowWindow(window, SW_SHOW);
-    fill(app);  // shown first, so that a box for want of memory has its owner on screen
+    SendMessageA(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(listView), TRUE);
+}
+
+void DifferenceList::placeWindow(const AppState &app)
+{
+    SIZE least = leastSizeOf(window);
+    RECT frame, client, listFrame, listClient;
+    GetWindowRect(window, &frame);
+    GetClientRect(window, &client);
+    GetWindowRect(listView, &listFrame);
+    GetClientRect(listView, &listClient);
+    // The first width: the columns side by side, the list's border and a vertical bar beside
+    // them, the margins and the window's frame around it.
+    int columns = 0;
+    for (int k = 0; k < 4; ++k)
+        columns += ListView_GetColumnWidth(listView, k);
+    int listWidth = columns + GetSystemMetrics(SM_CXVSCROLL) + (listFrame.right - listFrame.left) - listClient.right;
+    int firstWidth = listWidth + 2 * dialogUnitsX(window, 7) + (frame.right - frame.left) - client.right;
+    int templateWidth = frame.right - frame.left;
+
+    ListPlaceScreen screen = {};
+    RECT mainFrame, mainClient;
+    GetWindowRect(app.mainWindow, &mainFrame);
+    GetClientRect(app.mainWindow, &mainClient);
+    MapWindowPoints(app.mainWindow, NULL, reinterpret_cast<POINT *>(&mainClient), 2);
+    screen.mainWindow = rectOf(mainFrame);
+    screen.mainClient = rectOf(mainClient);
+    // The right-hand pane's map, or its bar where the map is off: the one further right.
+    const Pane &right = app.panes[app.panes[1].scroll.right >= app.panes[0].scroll.right ? 1 : 0];
+    MapColumn map = mapColumnOfPane(right);
+    int barsLeft = app.diffMapHidden == 0 ? map.column.left : right.scroll.right - right.scroll.width;
+    screen.barsLeft = mainClient.left + barsLeft;
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    GetMonitorInfoA(MonitorFromWindow(app.mainWindow, MONITOR_DEFAULTTONEAREST), &info);
+    screen.mainWork = rectOf(info.rcWork);
+    std::vector<Rect> areas;
+    EnumDisplayMonitors(NULL, NULL, addWorkArea, reinterpret_cast<LPARAM>(&areas));
+    screen.workAreas = areas.data();
+    screen.workAreaCount = static_cast<int>(areas.size());
+    screen.firstWidth = firstWidth > templateWidth ? firstWidth : templateWidth;
+    screen.firstHeight = frame.bottom - frame.top;
+    screen.leastWidth = least.cx;
+    screen.leastHeight = least.cy;
+
+    bool kept = usablePlace(place, screen);
+    Rect at = listWindowPlace(place, screen);
+    if (kept)
+        for (int k = 0; k < 4; ++k)
+            ListView_SetColumnWidth(listView, k, place.widths[k]);
+    MoveWindow(window, at.left, at.top, at.right - at.left, at.bottom - at.top, FALSE);
+}
+
+void DifferenceList::keepPlace()
+{
+    if (window == NULL)
+        return;
+    RECT r;
+    GetWindowRect(window, &r);
+    WINDOWPLACEMENT shown = {};
+    shown.length = sizeof(shown);
+    if ((IsIconic(window) || IsZoomed(window)) && GetWindowPlacement(window, &shown)) {
+        // The place it is restored to, given in the work area's coordinates.
+        MONITORINFO info = {};
+        info.cbSize = sizeof(info);
+        GetMonitorInfoA(MonitorFromRect(&shown.rcNormalPosition, MONITOR_DEFAULTTONEAREST), &info);
+        r = shown.rcNormalPosition;
+        OffsetRect(&r, info.rcWork.left - info.rcMonitor.left, info.rcWork.top - info.rcMonitor.top);
+    }
+    place.known = 1;
+    place.left = r.left;
+    place.top = r.top;
+    place.width = r.right - r.left;
+    place.height = r.bottom - r.top;
+    for (int k = 0; k < 4; ++k)
+        place.widths[k] = ListView_GetColumnWidth(listView, k);
 }
 
 void DifferenceList::dropped(const AppState &app)
@@ -282,7 +419,11 @@ void DifferenceList::jumpedTo(const AppState &app, uint32_t position)
     if (!live(app) || choosing != 0)
         return;
     const MarkBits &marks = app.panes[0].marks;
-    uint32_t row = marks.markAt(position) == 1 ? index.rowOf(marks, position) : rows;
+    selectRow(marks.markAt(position) == 1 ? index.rowOf(marks, position) : rows);
+}
+
+void DifferenceList::selectRow(uint32_t row)
+{
     selecting = 1;
     // One selected row, the focused one, is put down by itself: the list view of the test
     // platform visits every row of the list for a change of all rows' state.
@@ -356,11 +497,13 @@ void DifferenceList::empty(const AppState &app)
 void DifferenceList::showCounts(const AppState &app)
 {
     bool shown = live(app);
-    char line[160];
-    formatListLine(shown, index.differing, index.spanCount, rows, line, sizeof(line));
+    char line[256];
+    formatListLine(shown, ListLineCounts{index.differing, index.spanCount, rows, content.size1, content.size2}, line,
+                   sizeof(line));
     SetDlgItemTextA(window, IDC_LIST_LINE, line);
-    EnableWindow(GetDlgItem(window, IDC_LIST_COPY), shown);
-    EnableWindow(GetDlgItem(window, IDC_LIST_SAVE), shown);
+    // With no span there is nothing to copy or save.
+    EnableWindow(GetDlgItem(window, IDC_LIST_COPY), shown && rows > 0);
+    EnableWindow(GetDlgItem(window, IDC_LIST_SAVE), shown && rows > 0);
 }
 
 void DifferenceList::choose(AppState &app, int row)
