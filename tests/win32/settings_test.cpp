@@ -57,7 +57,7 @@ TEST_F(SettingsTest, WithoutAFileTheDefaultsStayAndExitWritesTheFile)
     EXPECT_EQ(optionsNow(), (std::vector<int>{0, 0, 90, 65280, 10526880, 0, 1, 1, 0}));
     EXPECT_EQ(exitByCommand(), 0);
     EXPECT_EQ(contentsOf(systemFile), "2\r\n" + oldFile + "\r\n" + newFile +
-                                          "\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n");
+                                          "\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n");
     EXPECT_EQ(contentsOf(userFile), "<missing>");
     EXPECT_EQ(contentsOf(systemFile + ".new"), "<missing>");
 }
@@ -144,7 +144,8 @@ TEST_F(SettingsTest, TheNinthOptionLineTurnsTheMapOffAndAnythingElseThereLeavesI
         EXPECT_EQ(appState.diffMapHidden, c.hidden);
         EXPECT_EQ(menuStateOf(IDM_DIFFERENCE_MAP), c.state);
         EXPECT_EQ(exitByCommand(), 0);
-        EXPECT_EQ(contentsOf(systemFile), eight + (c.hidden ? "1\r\n" : "0\r\n")) << "written as the ninth line";
+        EXPECT_EQ(contentsOf(systemFile), eight + (c.hidden ? "1\r\n" : "0\r\n") + "\r\n")
+            << "written as the ninth line, the list's empty place after it";
         TearDown();
         SetUp();
     }
@@ -159,7 +160,7 @@ TEST_F(SettingsTest, WhileTheSystemFileCannotBeReplacedTheSettingsLiveInThePerUs
     appState.layout = 1;
     EXPECT_EQ(exitByCommand(), 0);
     EXPECT_EQ(contentsOf(systemFile), previous) << "the read-only file is left whole";
-    EXPECT_EQ(contentsOf(userFile), "0\r\n1\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n");
+    EXPECT_EQ(contentsOf(userFile), "0\r\n1\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n");
     EXPECT_EQ(contentsOf(systemFile + ".new"), "<missing>");
 
     // The per-user file is the newer one: the next run reads it.
@@ -173,7 +174,7 @@ TEST_F(SettingsTest, WhileTheSystemFileCannotBeReplacedTheSettingsLiveInThePerUs
     ASSERT_TRUE(SetFileAttributesA(userFile.c_str(), FILE_ATTRIBUTE_READONLY));
     appState.fontFace = 1;
     EXPECT_EQ(exitByCommand(), 0);
-    EXPECT_EQ(contentsOf(systemFile), "0\r\n1\r\n1\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n");
+    EXPECT_EQ(contentsOf(systemFile), "0\r\n1\r\n1\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n");
     EXPECT_EQ(contentsOf(userFile), "<missing>");
     restart();
     EXPECT_EQ(appState.fontFace, 1);
@@ -189,7 +190,7 @@ TEST_F(SettingsTest, AFailedWriteKeepsThePreviousSettings)
     appState.fontSize = 120;
     EXPECT_EQ(exitByCommand(), 0);
     EXPECT_EQ(contentsOf(systemFile), previous);
-    EXPECT_EQ(contentsOf(userFile), "1\r\nC:\\KEEP\r\n1\r\n1\r\n120\r\n1\r\n2\r\n0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(contentsOf(userFile), "1\r\nC:\\KEEP\r\n1\r\n1\r\n120\r\n1\r\n2\r\n0\r\n0\r\n0\r\n0\r\n\r\n");
     RemoveDirectoryA((systemFile + ".new").c_str());
 }
 
@@ -205,6 +206,12 @@ std::string textOf(const std::vector<int> &options)
     return text;
 }
 
+// A save's text: the options, then the list's place, empty where the list was never open.
+std::string savedTextOf(const std::vector<int> &options)
+{
+    return textOf(options) + "\r\n";
+}
+
 TEST_F(SettingsTest, APerUserFileThatCannotBeRemovedDoesNotHideTheLaterSaves)
 {
     // One run saves per user while the system file is read-only.
@@ -213,7 +220,7 @@ TEST_F(SettingsTest, APerUserFileThatCannotBeRemovedDoesNotHideTheLaterSaves)
     ASSERT_EQ(createApp(""), 1);
     sendCommand(IDM_LAYOUT_STACKED);
     EXPECT_EQ(exitByCommand(), 0);
-    ASSERT_EQ(contentsOf(userFile), textOf({1, 0, 90, 65280, 10526880, 0, 1, 1, 0}));
+    ASSERT_EQ(contentsOf(userFile), savedTextOf({1, 0, 90, 65280, 10526880, 0, 1, 1, 0}));
     ASSERT_TRUE(SetFileAttributesA(systemFile.c_str(), FILE_ATTRIBUTE_NORMAL));
 
     // Another program keeps the per-user file open without delete sharing from now on.
@@ -224,7 +231,7 @@ TEST_F(SettingsTest, APerUserFileThatCannotBeRemovedDoesNotHideTheLaterSaves)
     EXPECT_EQ(appState.layout, 1);
     sendCommand(IDM_FACE_MINCHO);
     EXPECT_EQ(exitByCommand(), 0);
-    EXPECT_EQ(contentsOf(systemFile), textOf({1, 1, 90, 65280, 10526880, 0, 1, 1, 0}));
+    EXPECT_EQ(contentsOf(systemFile), savedTextOf({1, 1, 90, 65280, 10526880, 0, 1, 1, 0}));
     ASSERT_NE(contentsOf(userFile), "<missing>") << "the per-user file could not be removed";
 
     // Every later run finds the last save, however many there are.
@@ -258,7 +265,7 @@ TEST_F(SettingsTest, OptionCommandsLeaveTheFileAloneAndOnlyTheWindowsDestruction
         std::vector<int> options = optionsNow();
         ASSERT_EQ(options, (std::vector<int>{1, 1, 100, 65280, 10526880, 1, 0, 0, 0}));
         DestroyWindow(appState.mainWindow);
-        EXPECT_EQ(contentsOf(systemFile), textOf(options));
+        EXPECT_EQ(contentsOf(systemFile), savedTextOf(options));
         TearDown();
         SetUp();
     }
