@@ -33,6 +33,8 @@ TEST(ListPlace, FirstBesideTheMainWindowElseInsideItThenWhereTheUserLeftIt)
     const PlaceCase cases[] = {
         {"room to the right: beside it, tops level", none, {100, 50, 1000, 750}, {108, 100, 992, 742}, 968, mainWork,
          {mainWork}, {1000, 50, 1000 + w, 50 + h}},
+        {"room on both sides: the right", none, {800, 50, 1100, 750}, {808, 100, 1092, 742}, 1070, mainWork,
+         {mainWork}, {1100, 50, 1100 + w, 50 + h}},
         {"room on the left only", none, {1100, 60, 1900, 700}, {1108, 110, 1892, 692}, 1860, mainWork, {mainWork},
          {1100 - w, 60, 1100, 60 + h}},
         {"the right just too narrow by a pixel", none, {761, 0, 1161, 600}, {769, 50, 1153, 592}, 1130, mainWork,

@@ -301,7 +301,7 @@ TEST_F(ListWindowTest, TheCopyTakesExactlyAHundredThousandRowsAndNoMore)
             EXPECT_EQ(text.substr(text.size() - 20), "0x00030D3E\t1\t24\t18\r\n") << "ends with the last span";
         } else {
             EXPECT_TRUE(watch.takeExactly({limit}));
-            EXPECT_EQ(text, clipboardMarker) << "the clipboard as it was";
+            EXPECT_TRUE(text == clipboardMarker) << "the clipboard as it was, not " << text.size() << " bytes";
         }
     }
 }
