@@ -89,7 +89,7 @@ std::string writeListPlace(const StoredOptions &options)
     return text;
 }
 
-const OptionLine optionLines[] = {
+constexpr OptionLine optionLines[] = {
     numberLine<&StoredOptions::layout>(),
     numberLine<&StoredOptions::fontFace>(),
     numberLine<&StoredOptions::fontSize>(),

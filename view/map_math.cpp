@@ -97,8 +97,11 @@ MapTarget mapTargetOf(const MapMarks &source, uint32_t rows, int height, int p)
         const int steps[2 * mapClickReach] = {-1, 1, -2, 2};
         for (int step : steps) {
             int q = p + step;
-            if (q >= 0 && q < height && mapShadeOf(source, rows, height, q) == mapDiffers)
-                return mapTargetOf(source, rows, height, q);
+            if (q >= 0 && q < height && mapShadeOf(source, rows, height, q) == mapDiffers) {
+                p = q;
+                shade = mapDiffers;
+                break;
+            }
         }
     }
     if (shade == mapNoComparison)
