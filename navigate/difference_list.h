@@ -84,6 +84,10 @@ extern ListSeam listSeam;
 
 INT_PTR CALLBACK differenceListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Horizontal dialog units of the list window, in pixels of its font; its least size.
+int listDialogUnitsX(HWND dialog, int units);
+SIZE listLeastSize(HWND dialog);
+
 // The box for a list or copy that memory ran out for, owned by the list's window.
 void showListMemoryShortage(HWND owner);
 

@@ -7,14 +7,12 @@
 #include <string.h>
 
 #include <string>
-#include <vector>
 
 #include "app/app_state.h"
 #include "app/callback_guard.h"
 #include "app/command_ids.h"
 #include "app/wait_cursor.h"
 #include "content/span_text.h"
-#include "view/map_paint.h"
 
 namespace {
 
@@ -27,12 +25,6 @@ ComparedContent contentNow(const AppState &app)
     return {one.data, two.data, one.size, two.size, one.marks.compared, app.diffCount};
 }
 
-int dialogUnitsX(HWND dialog, int units)
-{
-    RECT r = {0, 0, units, 0};
-    MapDialogRect(dialog, &r);
-    return r.right;
-}
 
 int dialogUnitsY(HWND dialog, int units)
 {
@@ -41,23 +33,17 @@ int dialogUnitsY(HWND dialog, int units)
     return r.bottom;
 }
 
-// The least size the window takes, in pixels of its own font.
-SIZE leastSizeOf(HWND dialog)
-{
-    return {dialogUnitsX(dialog, 200), dialogUnitsY(dialog, 100)};
-}
-
 // The line on top, the list below it, the three buttons along the bottom.
 void placeControls(HWND dialog)
 {
     RECT client;
     GetClientRect(dialog, &client);
-    int margin = dialogUnitsX(dialog, 7);
+    int margin = listDialogUnitsX(dialog, 7);
     int top = dialogUnitsY(dialog, 7);
     int lineHeight = dialogUnitsY(dialog, 10);
-    int buttonWidth = dialogUnitsX(dialog, 50);
+    int buttonWidth = listDialogUnitsX(dialog, 50);
     int buttonHeight = dialogUnitsY(dialog, 14);
-    int gap = dialogUnitsX(dialog, 4);
+    int gap = listDialogUnitsX(dialog, 4);
     int width = client.right - 2 * margin;
     int buttonTop = client.bottom - top - buttonHeight;
     int listTop = top + lineHeight + dialogUnitsY(dialog, 3);
@@ -124,20 +110,6 @@ void addColumns(HWND listView)
         column.iSubItem = k;
         SendMessageA(listView, LVM_INSERTCOLUMNA, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(&column));
     }
-}
-
-Rect rectOf(const RECT &r)
-{
-    return {r.left, r.top, r.right, r.bottom};
-}
-
-BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas)
-{
-    MONITORINFO info = {};
-    info.cbSize = sizeof(info);
-    if (GetMonitorInfoA(monitor, &info))
-        reinterpret_cast<std::vector<Rect> *>(areas)->push_back(rectOf(info.rcWork));
-    return TRUE;
 }
 
 // A row's text of one column, in code page 932.
@@ -253,7 +225,7 @@ INT_PTR handleListMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         return TRUE;
     case WM_GETMINMAXINFO: {
         MINMAXINFO *limits = reinterpret_cast<MINMAXINFO *>(lParam);
-        SIZE least = leastSizeOf(dialog);
+        SIZE least = listLeastSize(dialog);
         limits->ptMinTrackSize.x = least.cx;
         limits->ptMinTrackSize.y = least.cy;
         return TRUE;
@@ -283,6 +255,18 @@ INT_PTR CALLBACK differenceListProc(HWND dialog, UINT message, WPARAM wParam, LP
         return result;
     showListMemoryShortage(dialog);
     return TRUE;
+}
+
+int listDialogUnitsX(HWND dialog, int units)
+{
+    RECT r = {0, 0, units, 0};
+    MapDialogRect(dialog, &r);
+    return r.right;
+}
+
+SIZE listLeastSize(HWND dialog)
+{
+    return {listDialogUnitsX(dialog, 200), dialogUnitsY(dialog, 100)};
 }
 
 void showListMemoryShortage(HWND owner)
@@ -318,81 +302,6 @@ void DifferenceList::open(AppState &app)
         selectRow(named ? index.rowOf(marks, position) : rows);
     }
     SendMessageA(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(listView), TRUE);
-}
-
-void DifferenceList::placeWindow(const AppState &app)
-{
-    SIZE least = leastSizeOf(window);
-    RECT frame, client, listFrame, listClient;
-    GetWindowRect(window, &frame);
-    GetClientRect(window, &client);
-    GetWindowRect(listView, &listFrame);
-    GetClientRect(listView, &listClient);
-    // The first width: the columns side by side, the list's border and a vertical bar beside
-    // them, the margins and the window's frame around it.
-    int columns = 0;
-    for (int k = 0; k < 4; ++k)
-        columns += ListView_GetColumnWidth(listView, k);
-    int listWidth = columns + GetSystemMetrics(SM_CXVSCROLL) + (listFrame.right - listFrame.left) - listClient.right;
-    int firstWidth = listWidth + 2 * dialogUnitsX(window, 7) + (frame.right - frame.left) - client.right;
-    int templateWidth = frame.right - frame.left;
-
-    ListPlaceScreen screen = {};
-    RECT mainFrame, mainClient;
-    GetWindowRect(app.mainWindow, &mainFrame);
-    GetClientRect(app.mainWindow, &mainClient);
-    MapWindowPoints(app.mainWindow, NULL, reinterpret_cast<POINT *>(&mainClient), 2);
-    screen.mainWindow = rectOf(mainFrame);
-    screen.mainClient = rectOf(mainClient);
-    // The right-hand pane's map, or its bar where the map is off: the one further right.
-    const Pane &right = app.panes[app.panes[1].scroll.right >= app.panes[0].scroll.right ? 1 : 0];
-    MapColumn map = mapColumnOfPane(right);
-    int barsLeft = app.diffMapHidden == 0 ? map.column.left : right.scroll.right - right.scroll.width;
-    screen.barsLeft = mainClient.left + barsLeft;
-    MONITORINFO info = {};
-    info.cbSize = sizeof(info);
-    GetMonitorInfoA(MonitorFromWindow(app.mainWindow, MONITOR_DEFAULTTONEAREST), &info);
-    screen.mainWork = rectOf(info.rcWork);
-    std::vector<Rect> areas;
-    EnumDisplayMonitors(NULL, NULL, addWorkArea, reinterpret_cast<LPARAM>(&areas));
-    screen.workAreas = areas.data();
-    screen.workAreaCount = static_cast<int>(areas.size());
-    screen.firstWidth = firstWidth > templateWidth ? firstWidth : templateWidth;
-    screen.firstHeight = frame.bottom - frame.top;
-    screen.leastWidth = least.cx;
-    screen.leastHeight = least.cy;
-
-    bool kept = usablePlace(place, screen);
-    Rect at = listWindowPlace(place, screen);
-    if (kept)
-        for (int k = 0; k < 4; ++k)
-            ListView_SetColumnWidth(listView, k, place.widths[k]);
-    MoveWindow(window, at.left, at.top, at.right - at.left, at.bottom - at.top, FALSE);
-}
-
-void DifferenceList::keepPlace()
-{
-    if (window == NULL)
-        return;
-    RECT r;
-    GetWindowRect(window, &r);
-    WINDOWPLACEMENT shown = {};
-    shown.length = sizeof(shown);
-    if ((IsIconic(window) || IsZoomed(window)) && GetWindowPlacement(window, &shown)) {
-        // The place it is restored to, given in the work area's coordinates.
-        MONITORINFO info = {};
-        info.cbSize = sizeof(info);
-        GetMonitorInfoA(MonitorFromRect(&shown.rcNormalPosition, MONITOR_DEFAULTTONEAREST), &info);
-        r = shown.rcNormalPosition;
-        OffsetRect(&r, info.rcWork.left - info.rcMonitor.left, info.rcWork.top - info.rcMonitor.top);
-    }
-    place.known = 1;
-    place.left = r.left;
-    place.top = r.top;
-    place.width = r.right - r.left;
-    place.height = r.bottom - r.top;
-    for (int k = 0; k < 4; ++k)
-        place.widths[k] = ListView_GetColumnWidth(listView, k);
 }
 
 void DifferenceList::dropped(const AppState &app)
