@@ -82,8 +82,9 @@ struct AppState {
     // The row at the top of both panes as the jump puts it there, without making it current: a
     // move of the view like a scroll.
     void showRowAtTop(uint32_t row);
-    // The jump's bar writes alone, without a repaint.
-    void putRowAtTop(uint32_t row);
+    // The jump's bar writes alone, without a repaint; the list of differences, where it is open,
+    // is told of the position the view went to (the row's first byte for a move of the view).
+    void putRowAtTop(uint32_t row, uint32_t position);
     // Within each paint, once the bars are ranged: ends the current row when it is no longer in
     // the leading pane's view, whatever moved the view; the byte to frame while it is current.
     GridFrame followCurrentRow();

@@ -114,6 +114,7 @@ int AppState::create(HINSTANCE moduleInstance, const wchar_t *commandLine)
     rebuildRecentMenus();
     scrollUnlinked = 0;
     diffMapHidden = 0;
+    differenceList.place = ListPlace{};
     loadSettings();
     syncMenuChecks();
     rebuildRecentMenus();

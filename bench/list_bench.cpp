@@ -144,6 +144,9 @@ int main(int argc, char **argv)
         // Each run opens the list afresh (the index built, the first paint) and presses End in
         // it, where no row is selected yet.
         for (int run = 0; run < openRuns; ++run) {
+            // No row current: the list opens with nothing selected, as the first run does, and
+            // End moves the selection from nothing (the last run's End left its span current).
+            appState.currentRow.end();
             uint64_t before = privateBytes();
             double start = secondsNow();
             SendMessageA(appState.mainWindow, WM_COMMAND, MAKEWPARAM(IDM_DIFFERENCE_LIST, 0), 0);

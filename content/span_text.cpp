@@ -5,6 +5,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+
 namespace {
 
 const char hexDigits[] = "0123456789ABCDEF";
@@ -42,6 +44,8 @@ const HexPairs &hexPairs()
 
 }  // namespace
 
+const char spanCopyHeader[] = "位置\t長さ\t①\t②\r\n";
+
 void formatPosition(uint32_t position, char out[9])
 {
     putPosition(position, out);
@@ -68,8 +72,10 @@ size_t formatSpanBytes(const unsigned char *bytes, uint32_t length, char *out)
 
 size_t formatSpanRow(Span span, const unsigned char *bytes1, const unsigned char *bytes2, char *out)
 {
-    putPosition(span.start, out);
-    size_t at = 8;
+    out[0] = '0';
+    out[1] = 'x';
+    putPosition(span.start, out + 2);
+    size_t at = 10;
     at += static_cast<size_t>(snprintf(out + at, 13, "\t%u\t", span.length));
     at += formatSpanBytes(bytes1 + span.start, span.length, out + at);
     out[at++] = '\t';
@@ -80,15 +86,41 @@ size_t formatSpanRow(Span span, const unsigned char *bytes1, const unsigned char
     return at;
 }
 
-void formatListLine(bool compared, uint32_t differing, uint32_t spans, uint32_t shown, char *out, size_t size)
+void formatGrouped(uint32_t value, char out[14])
+{
+    char digits[11];
+    int count = snprintf(digits, sizeof(digits), "%u", value);
+    size_t at = 0;
+    for (int k = 0; k < count; ++k) {
+        if (k > 0 && (count - k) % 3 == 0)
+            out[at++] = ',';
+        out[at++] = digits[k];
+    }
+    out[at] = '\0';
+}
+
+void formatListLine(bool compared, const ListLineCounts &counts, char *out, size_t size)
 {
     if (!compared) {
         snprintf(out, size, "比較していません");
         return;
     }
-    int used = snprintf(out, size, "%u バイトの違い、%u 区間", differing, spans);
-    if (shown < spans && used > 0 && static_cast<size_t>(used) < size)
-        snprintf(out + used, size - static_cast<size_t>(used), "(先頭の %u 区間を表示)", shown);
+    char differing[14], spans[14];
+    formatGrouped(counts.differing, differing);
+    formatGrouped(counts.spans, spans);
+    std::string line = std::string(differing) + " バイトの違い、" + spans + " 区間";
+    if (counts.shown < counts.spans) {
+        char shown[14];
+        formatGrouped(counts.shown, shown);
+        line += std::string("(先頭の ") + shown + " 区間を表示)";
+    }
+    if (counts.size1 != counts.size2) {
+        char size1[14], size2[14];
+        formatGrouped(counts.size1, size1);
+        formatGrouped(counts.size2, size2);
+        line += std::string("(サイズが違います: ① ") + size1 + " バイト、② " + size2 + " バイト)";
+    }
+    snprintf(out, size, "%s", line.c_str());
 }
 
 uint32_t listRowCap(int itemHeight, int rowsInView, uint32_t limit)

@@ -12,8 +12,11 @@
 const uint32_t spanBytesShown = 16;
 // Room for a column of bytes, the terminator included: 16 bytes, 15 spaces, " …" (3 bytes).
 const size_t spanBytesTextSize = 16 * 2 + 15 + 3 + 1;
-// Room for a copied row: four columns, three tabs, CR LF and the terminator.
-const size_t spanRowTextSize = 8 + 1 + 10 + 1 + 2 * (spanBytesTextSize - 1) + 1 + 2 + 1;
+// Room for a copied row: four columns (the position with its "0x"), three tabs, CR LF and the
+// terminator.
+const size_t spanRowTextSize = 2 + 8 + 1 + 10 + 1 + 2 * (spanBytesTextSize - 1) + 1 + 2 + 1;
+// The copy's first line: the columns' titles, tab-separated, then CR LF.
+extern const char spanCopyHeader[];
 // Each saved line: position, space, byte of pane 1, space, byte of pane 2, CR LF.
 const size_t savedLineBytes = 8 + 1 + 2 + 1 + 2 + 2;
 
@@ -22,11 +25,23 @@ void formatPosition(uint32_t position, char out[9]);
 // The span's bytes of one pane, as its column shows them; returns the length written.
 size_t formatSpanBytes(const unsigned char *bytes, uint32_t length, char *out);
 // One copied row: the four columns separated by tabs, then CR LF; returns the length written.
+// The position is written "0x%08X", which no spreadsheet takes for a number.
 size_t formatSpanRow(Span span, const unsigned char *bytes1, const unsigned char *bytes2, char *out);
 
+// A count with its digits grouped in threes by commas: "42,869,019". Room: 13 bytes.
+void formatGrouped(uint32_t value, char out[14]);
+
+// What the list's line tells of a comparison: its counts, the spans shown, both files' sizes.
+struct ListLineCounts {
+    uint32_t differing;
+    uint32_t spans;
+    uint32_t shown;  // rows the list holds: fewer than the spans past the cap
+    uint32_t size1, size2;
+};
+
 // The list's line: the counts while a comparison stands (and how many spans it shows when
-// fewer than all), else that nothing is compared.
-void formatListLine(bool compared, uint32_t differing, uint32_t spans, uint32_t shown, char *out, size_t size);
+// fewer than all, and both sizes where they differ), else that nothing is compared.
+void formatListLine(bool compared, const ListLineCounts &counts, char *out, size_t size);
 
 // The most rows the list can hold: Windows takes at most 100,000,000 items, and a list view that
 // places a row at its number times the item height in an int needs room below INT_MAX for the

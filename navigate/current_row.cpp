@@ -16,25 +16,38 @@ void differenceCaption(char *out, size_t size, const char *title, uint32_t posit
     snprintf(out, size, "%s - 相違点 0x%08X", title, static_cast<unsigned>(position));
 }
 
-int frameEdges(const Rect &box, const Rect &clip, Rect edges[4])
+namespace {
+
+// How far the frame reaches out of a side (0: it lies inside), and how far in from it.
+int outward(int gap) { return gap <= 0 ? 0 : gap < 2 ? gap : 2; }
+int inward(int gap) { return gap <= 0 ? 1 : 0; }
+
+}  // namespace
+
+int frameEdges(const Rect &box, const FrameGaps &gaps, const Rect &clip, Rect edges[4])
 {
     if (box.right <= box.left || box.bottom <= box.top)
         return 0;
+    const Rect outer = {box.left - outward(gaps.left), box.top - outward(gaps.top), box.right + outward(gaps.right),
+                        box.bottom + outward(gaps.bottom)};
+    Rect inner = {box.left + inward(gaps.left), box.top + inward(gaps.top), box.right - inward(gaps.right),
+                  box.bottom - inward(gaps.bottom)};
+    // A box too small to leave anything inside its frame is framed whole.
+    if (inner.left >= inner.right || inner.top >= inner.bottom)
+        inner = {outer.left, outer.top, outer.left, outer.top};
     // Top and bottom across the whole width, the sides between them: no pixel twice.
     const Rect ring[4] = {
-        {box.left, box.top, box.right, box.top + 1},
-        {box.left, box.bottom - 1, box.right, box.bottom},
-        {box.left, box.top + 1, box.left + 1, box.bottom - 1},
-        {box.right - 1, box.top + 1, box.right, box.bottom - 1},
+        {outer.left, outer.top, outer.right, inner.top},
+        {outer.left, inner.bottom, outer.right, outer.bottom},
+        {outer.left, inner.top, inner.left, inner.bottom},
+        {inner.right, inner.top, outer.right, inner.bottom},
     };
     int count = 0;
     for (const Rect &edge : ring) {
         Rect cut = {edge.left > clip.left ? edge.left : clip.left, edge.top > clip.top ? edge.top : clip.top,
                     edge.right < clip.right ? edge.right : clip.right,
                     edge.bottom < clip.bottom ? edge.bottom : clip.bottom};
-        // A box one pixel high has its bottom edge on its top one.
-        bool repeated = count > 0 && cut == edges[count - 1];
-        if (cut.left < cut.right && cut.top < cut.bottom && !repeated)
+        if (cut.left < cut.right && cut.top < cut.bottom)
             edges[count++] = cut;
     }
     return count;

@@ -24,7 +24,14 @@ struct CurrentRow {
 // The caption while a position is current: the window title, then the position.
 void differenceCaption(char *out, size_t size, const char *title, uint32_t position);
 
-// The one-pixel frame just inside a box, as up to four rectangles, each cut to `clip`; the count.
-int frameEdges(const Rect &box, const Rect &clip, Rect edges[4]);
+// The free pixels on each side of a box, up to what the next box, band or edge takes.
+struct FrameGaps {
+    int left, top, right, bottom;
+};
+
+// The frame of a box, as up to four rectangles, each cut to `clip`; the count. On a side with a
+// gap it lies just outside the box, min(2, gap) pixels wide, so that it covers none of the box's
+// digits; on a side with none it is one pixel just inside the box.
+int frameEdges(const Rect &box, const FrameGaps &gaps, const Rect &clip, Rect edges[4]);
 
 #endif

@@ -1,7 +1,8 @@
-// The list's copy: the chosen rows (or all) as tab-separated text, in UTF-16 and in code page 932.
+// The list's copy: a title line, then the chosen rows (or all), tab-separated, in UTF-16 and code page 932.
 #include "navigate/difference_list.h"
 
 #include <commctrl.h>
+#include <string.h>
 
 #include "app/app_state.h"
 #include "app/wait_cursor.h"
@@ -44,16 +45,17 @@ void putOnClipboard(HWND owner, HGLOBAL ansi, HGLOBAL wide)
 
 void DifferenceList::copy(AppState &app)
 {
-    if (!live(app))
-        return;
+    if (!live(app) || rows == 0)
+        return;  // no span: the clipboard keeps what it holds
     uint32_t selected = static_cast<uint32_t>(SendMessageA(listView, LVM_GETSELECTEDCOUNT, 0, 0));
     uint32_t count = selected != 0 ? selected : rows;
     if (count > mostCopiedRows) {
-        messageBoxOutsideWait(window, "クリップボードにコピーできるのは 100000 区間までです。保存をお使いください。", "エラー",
+        messageBoxOutsideWait(window, "クリップボードにコピーできるのは 100,000 区間までです。保存をお使いください。", "エラー",
                               MB_ICONERROR);
         return;
     }
-    HGLOBAL ansi = listSeam.globalAlloc(GMEM_MOVEABLE, size_t(count) * (spanRowTextSize - 1) + 1);
+    const size_t headerLength = strlen(spanCopyHeader);
+    HGLOBAL ansi = listSeam.globalAlloc(GMEM_MOVEABLE, headerLength + size_t(count) * (spanRowTextSize - 1) + 1);
     char *text = ansi != NULL ? static_cast<char *>(GlobalLock(ansi)) : nullptr;
     if (text == nullptr) {
         if (ansi != NULL)
@@ -61,7 +63,8 @@ void DifferenceList::copy(AppState &app)
         showListMemoryShortage(window);
         return;
     }
-    size_t length = 0;
+    memcpy(text, spanCopyHeader, headerLength);
+    size_t length = headerLength;
     const Pane *panes = app.panes;
     uint32_t copied = 0;
     for (int row = nextRow(listView, selected != 0, -1, rows); row >= 0 && copied < count;

@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "content/span_index.h"
+#include "navigate/list_place.h"
 
 struct AppState;
 
@@ -37,8 +38,11 @@ struct DifferenceList {
     uint32_t capLimit;
     int selecting;   // the program itself is moving the selection: no row is being chosen
     int choosing;    // the jump comes from a row chosen here, whose selection stands as it is
+    // The window's last place and column widths in this run, or as the settings file gave them.
+    ListPlace place;
 
-    // The menu command: opens the window, or brings it to the front where it is open.
+    // The menu command: opens the window, or brings it to the front where it is open, with the
+    // focus on the list and the current row's span selected.
     void open(AppState &app);
     // The comparison's generation moved: the list stays only over a recount of the same content.
     void dropped(const AppState &app);
@@ -49,12 +53,18 @@ struct DifferenceList {
     void jumpedTo(const AppState &app, uint32_t position);
 
     // The window's own steps.
+    // Selects that row alone and brings it into view; a row past the rows selects none.
+    void selectRow(uint32_t row);
     bool live(const AppState &app) const;
     void fill(AppState &app);
     void empty(const AppState &app);
     // The most rows this list can hold in its font, from its first row's height (one row at least).
     uint32_t rowCap() const;
     void showCounts(const AppState &app);
+    // Where the window opens, its size and its columns' widths, from the kept place or the
+    // first-time rule; and the place kept as the window goes.
+    void placeWindow(const AppState &app);
+    void keepPlace();
     void choose(AppState &app, int row);
     void copy(AppState &app);
     void save(AppState &app);
@@ -73,6 +83,10 @@ struct ListSeam {
 extern ListSeam listSeam;
 
 INT_PTR CALLBACK differenceListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Horizontal dialog units of the list window, in pixels of its font; its least size.
+int listDialogUnitsX(HWND dialog, int units);
+SIZE listLeastSize(HWND dialog);
 
 // The box for a list or copy that memory ran out for, owned by the list's window.
 void showListMemoryShortage(HWND owner);

@@ -14,7 +14,7 @@ void AppState::onMapClick(int x, int y)
         if (p < 0)
             continue;
         MapMarks source = {&pane.marks, bytesPerRow};
-        MapTarget target = mapTargetOf(source, mapRowsOfBar(pane, bytesPerRow), at.trackHeight, p);
+        MapTarget target = mapTargetOf(source, mapRowsOfBar(pane), at.trackHeight, p);
         if (target.kind == MapTarget::toDifference)
             goToDifference(target.row, target.position);
         else if (target.kind == MapTarget::toRow)

@@ -84,6 +84,28 @@ void showSaveFailure(HWND window, const wchar_t *target)
     messageBoxOutsideWait(window, text.c_str(), widened("エラー").c_str(), MB_ICONERROR);
 }
 
+// The dialog's first name: "相違点.txt" in the folder of pane 1's file, or pane 2's where pane 1
+// holds none. A folder the dialog is only given as its initial folder is passed over by Windows 7
+// and later where it equals the first one this program ever gave, so it comes with the name.
+std::wstring firstSaveName(const AppState &app)
+{
+    const PaneName &name = app.panes[0].name.kind != NameKind::none ? app.panes[0].name : app.panes[1].name;
+    std::wstring path;
+    if (name.kind == NameKind::wide) {
+        path = name.wide;
+    } else if (name.kind == NameKind::ansi) {
+        int length = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, name.path, -1, NULL, 0);
+        if (length > 1) {
+            path.resize(static_cast<size_t>(length));
+            MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, name.path, -1, &path[0], length);
+            path.resize(static_cast<size_t>(length - 1));
+        }
+    }
+    size_t slash = path.find_last_of(L"\\/");
+    std::wstring folder = slash != std::wstring::npos ? path.substr(0, slash + 1) : std::wstring();
+    return folder + L"相違点.txt";
+}
+
 }  // namespace
 
 int DifferenceList::saveTo(const AppState &app, const wchar_t *target)
@@ -106,14 +128,18 @@ int DifferenceList::saveTo(const AppState &app, const wchar_t *target)
 
 void DifferenceList::save(AppState &app)
 {
-    if (!live(app))
+    if (!live(app) || rows == 0)
         return;
     wchar_t *name = static_cast<wchar_t *>(calloc(saveNameChars, sizeof(wchar_t)));
     if (name == nullptr) {
         showListMemoryShortage(window);
         return;
     }
-    wcscpy(name, L"相違点.txt");
+    std::wstring first = firstSaveName(app);
+    if (first.size() < saveNameChars)
+        wcscpy(name, first.c_str());
+    else
+        wcscpy(name, L"相違点.txt");
     OPENFILENAMEW dialog = {};
     dialog.lStructSize = sizeof(dialog);
     dialog.hwndOwner = window;

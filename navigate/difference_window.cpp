@@ -6,6 +6,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+
 #include "app/app_state.h"
 #include "app/callback_guard.h"
 #include "app/command_ids.h"
@@ -23,12 +25,6 @@ ComparedContent contentNow(const AppState &app)
     return {one.data, two.data, one.size, two.size, one.marks.compared, app.diffCount};
 }
 
-int dialogUnitsX(HWND dialog, int units)
-{
-    RECT r = {0, 0, units, 0};
-    MapDialogRect(dialog, &r);
-    return r.right;
-}
 
 int dialogUnitsY(HWND dialog, int units)
 {
@@ -42,12 +38,12 @@ void placeControls(HWND dialog)
 {
     RECT client;
     GetClientRect(dialog, &client);
-    int margin = dialogUnitsX(dialog, 7);
+    int margin = listDialogUnitsX(dialog, 7);
     int top = dialogUnitsY(dialog, 7);
     int lineHeight = dialogUnitsY(dialog, 10);
-    int buttonWidth = dialogUnitsX(dialog, 50);
+    int buttonWidth = listDialogUnitsX(dialog, 50);
     int buttonHeight = dialogUnitsY(dialog, 14);
-    int gap = dialogUnitsX(dialog, 4);
+    int gap = listDialogUnitsX(dialog, 4);
     int width = client.right - 2 * margin;
     int buttonTop = client.bottom - top - buttonHeight;
     int listTop = top + lineHeight + dialogUnitsY(dialog, 3);
@@ -61,12 +57,37 @@ void placeControls(HWND dialog)
                TRUE);
 }
 
-// Each column as wide as its widest text in the list's own font.
+int stringWidth(HWND listView, const char *text)
+{
+    return static_cast<int>(SendMessageA(listView, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text)));
+}
+
+// The widest of these one-character texts in the list's font.
+char widestOf(HWND listView, const char *characters)
+{
+    char widest = characters[0];
+    int most = -1;
+    for (const char *c = characters; *c != '\0'; ++c) {
+        char one[2] = {*c, '\0'};
+        int width = stringWidth(listView, one);
+        if (width > most) {
+            most = width;
+            widest = *c;
+        }
+    }
+    return widest;
+}
+
+// Each column as wide as the widest text it can hold in the list's own font, its title included:
+// eight hex digits, ten decimal ones, sixteen bytes and " …".
 void addColumns(HWND listView)
 {
-    char widestBytes[spanBytesTextSize];
+    char hex = widestOf(listView, "0123456789ABCDEF");
+    char decimal = widestOf(listView, "0123456789");
+    std::string position(8, hex), length(10, decimal);
     unsigned char sample[spanBytesShown];
-    memset(sample, 0xDD, sizeof(sample));
+    memset(sample, (hex >= 'A' ? hex - 'A' + 10 : hex - '0') * 0x11, sizeof(sample));
+    char widestBytes[spanBytesTextSize];
     formatSpanBytes(sample, spanBytesShown + 1, widestBytes);
     struct Column {
         const char *title;
@@ -74,8 +95,8 @@ void addColumns(HWND listView)
         int format;
     };
     const Column columns[] = {
-        {"位置", "DDDDDDDD", LVCFMT_LEFT},
-        {"長さ", "4294967295", LVCFMT_RIGHT},
+        {"位置", position.c_str(), LVCFMT_LEFT},
+        {"長さ", length.c_str(), LVCFMT_RIGHT},
         {"①", widestBytes, LVCFMT_LEFT},
         {"②", widestBytes, LVCFMT_LEFT},
     };
@@ -84,8 +105,8 @@ void addColumns(HWND listView)
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
         column.fmt = columns[k].format;
         column.pszText = const_cast<char *>(columns[k].title);
-        column.cx = static_cast<int>(SendMessageA(listView, LVM_GETSTRINGWIDTHA, 0,
-                                                  reinterpret_cast<LPARAM>(columns[k].widest))) + 16;
+        int text = stringWidth(listView, columns[k].widest), title = stringWidth(listView, columns[k].title);
+        column.cx = (text > title ? text : title) + 16;
         column.iSubItem = k;
         SendMessageA(listView, LVM_INSERTCOLUMNA, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(&column));
     }
@@ -204,8 +225,9 @@ INT_PTR handleListMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         return TRUE;
     case WM_GETMINMAXINFO: {
         MINMAXINFO *limits = reinterpret_cast<MINMAXINFO *>(lParam);
-        limits->ptMinTrackSize.x = dialogUnitsX(dialog, 200);
-        limits->ptMinTrackSize.y = dialogUnitsY(dialog, 100);
+        SIZE least = listLeastSize(dialog);
+        limits->ptMinTrackSize.x = least.cx;
+        limits->ptMinTrackSize.y = least.cy;
         return TRUE;
     }
     case WM_NOTIFY:
@@ -216,6 +238,7 @@ INT_PTR handleListMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         DestroyWindow(dialog);
         return TRUE;
     case WM_DESTROY:
+        appState.differenceList.keepPlace();
         appState.differenceList.closed();
         return TRUE;
     default:
@@ -234,6 +257,18 @@ INT_PTR CALLBACK differenceListProc(HWND dialog, UINT message, WPARAM wParam, LP
     return TRUE;
 }
 
+int listDialogUnitsX(HWND dialog, int units)
+{
+    RECT r = {0, 0, units, 0};
+    MapDialogRect(dialog, &r);
+    return r.right;
+}
+
+SIZE listLeastSize(HWND dialog)
+{
+    return {listDialogUnitsX(dialog, 200), dialogUnitsY(dialog, 100)};
+}
+
 void showListMemoryShortage(HWND owner)
 {
     messageBoxOutsideWait(owner, "メモリが不足しているため、相違点の一覧を作れませんでした。", listErrorCaption, MB_ICONERROR);
@@ -245,17 +280,28 @@ void DifferenceList::open(AppState &app)
         if (IsIconic(window))
             ShowWindow(window, SW_RESTORE);
         SetForegroundWindow(window);
-        return;
+    } else {
+        INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_LISTVIEW_CLASSES};
+        InitCommonControlsEx(&controls);
+        CreateDialogParamA(app.instance, MAKEINTRESOURCEA(IDD_DIFFERENCE_LIST), app.mainWindow, differenceListProc, 0);
+        if (window == NULL) {
+            showListMemoryShortage(app.mainWindow);
+            return;
+        }
+        placeWindow(app);
+        ShowWindow(window, SW_SHOW);
+        fill(app);  // shown first, so that a box for want of memory has its owner on screen
+        if (window == NULL)
+            return;
     }
-    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_LISTVIEW_CLASSES};
-    InitCommonControlsEx(&controls);
-    CreateDialogParamA(app.instance, MAKEINTRESOURCEA(IDD_DIFFERENCE_LIST), app.mainWindow, differenceListProc, 0);
-    if (window == NULL) {
-        showListMemoryShortage(app.mainWindow);
-        return;
+    // The span of the current row's position, where one is current and differs; else none.
+    if (live(app)) {
+        const MarkBits &marks = app.panes[0].marks;
+        uint32_t position = app.currentRow.position;
+        bool named = app.currentRow.held != 0 && marks.markAt(position) == 1;
+        selectRow(named ? index.rowOf(marks, position) : rows);
     }
-    ShowWindow(window, SW_SHOW);
-    fill(app);  // shown first, so that a box for want of memory has its owner on screen
+    SendMessageA(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(listView), TRUE);
 }
 
 void DifferenceList::dropped(const AppState &app)
@@ -282,7 +328,11 @@ void DifferenceList::jumpedTo(const AppState &app, uint32_t position)
     if (!live(app) || choosing != 0)
         return;
     const MarkBits &marks = app.panes[0].marks;
-    uint32_t row = marks.markAt(position) == 1 ? index.rowOf(marks, position) : rows;
+    selectRow(marks.markAt(position) == 1 ? index.rowOf(marks, position) : rows);
+}
+
+void DifferenceList::selectRow(uint32_t row)
+{
     selecting = 1;
     // One selected row, the focused one, is put down by itself: the list view of the test
     // platform visits every row of the list for a change of all rows' state.
@@ -356,11 +406,13 @@ void DifferenceList::empty(const AppState &app)
 void DifferenceList::showCounts(const AppState &app)
 {
     bool shown = live(app);
-    char line[160];
-    formatListLine(shown, index.differing, index.spanCount, rows, line, sizeof(line));
+    char line[256];
+    formatListLine(shown, ListLineCounts{index.differing, index.spanCount, rows, content.size1, content.size2}, line,
+                   sizeof(line));
     SetDlgItemTextA(window, IDC_LIST_LINE, line);
-    EnableWindow(GetDlgItem(window, IDC_LIST_COPY), shown);
-    EnableWindow(GetDlgItem(window, IDC_LIST_SAVE), shown);
+    // With no span there is nothing to copy or save.
+    EnableWindow(GetDlgItem(window, IDC_LIST_COPY), shown && rows > 0);
+    EnableWindow(GetDlgItem(window, IDC_LIST_SAVE), shown && rows > 0);
 }
 
 void DifferenceList::choose(AppState &app, int row)

@@ -48,7 +48,7 @@ void AppState::jumpToDifference(bool forward)
     goToDifference(found.row, found.position);
 }
 
-void AppState::putRowAtTop(uint32_t row)
+void AppState::putRowAtTop(uint32_t row, uint32_t position)
 {
     int lead = leadingPane();
     if (scrollUnlinked == 0) {
@@ -59,21 +59,21 @@ void AppState::putRowAtTop(uint32_t row)
         showRow(panes[0].scroll, row);
         showRow(panes[1].scroll, row);
     }
+    differenceList.jumpedTo(*this, position);
 }
 
 void AppState::showRowAtTop(uint32_t row)
 {
-    putRowAtTop(row);
+    putRowAtTop(row, row * static_cast<uint32_t>(bytesPerRow));
     requestRepaint(2, 1);  // the paint ends the current row once it is out of view, as for a scroll
 }
 
 void AppState::goToDifference(uint32_t row, uint32_t position)
 {
-    putRowAtTop(row);
+    putRowAtTop(row, position);
     currentRow = {1, row, position};
     // The paint frames the byte and names it; the caption is named here too for a window that
     // has no client area to paint (minimised), where the row is in view all the same.
     requestRepaint(2, 1);
     nameCurrentRow();
-    differenceList.jumpedTo(*this, position);
 }

@@ -3,6 +3,8 @@
 
 #include <limits.h>
 
+#include <type_traits>
+
 int leadingInteger(const char *text)
 {
     const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
@@ -46,6 +48,62 @@ char *readSettingsLine(FILE *file, char (&buffer)[settingsLineLength + 1])
     return buffer;
 }
 
+namespace {
+
+// One option line of the file, in its order: how its text is read into the options and how it
+// is written from them. A later version's line is one more entry at the end; a file of an
+// earlier version lacks it and reads it as an empty line.
+struct OptionLine {
+    void (*read)(const char *text, StoredOptions &options);
+    std::string (*write)(const StoredOptions &options);
+};
+
+template <auto field>
+void readNumber(const char *text, StoredOptions &options)
+{
+    using Field = std::remove_reference_t<decltype(options.*field)>;
+    options.*field = static_cast<Field>(leadingInteger(text));
+}
+
+template <auto field>
+std::string writeNumber(const StoredOptions &options)
+{
+    return std::to_string(static_cast<int>(options.*field));
+}
+
+template <auto field>
+constexpr OptionLine numberLine()
+{
+    return {readNumber<field>, writeNumber<field>};
+}
+
+void readListPlace(const char *text, StoredOptions &options)
+{
+    options.listPlace = parseListPlace(text);
+}
+
+std::string writeListPlace(const StoredOptions &options)
+{
+    char text[listPlaceTextSize];
+    formatListPlace(options.listPlace, text);
+    return text;
+}
+
+constexpr OptionLine optionLines[] = {
+    numberLine<&StoredOptions::layout>(),
+    numberLine<&StoredOptions::fontFace>(),
+    numberLine<&StoredOptions::fontSize>(),
+    numberLine<&StoredOptions::diffColour>(),
+    numberLine<&StoredOptions::sameColour>(),
+    numberLine<&StoredOptions::scrollUnlinked>(),
+    numberLine<&StoredOptions::drawBackground>(),
+    numberLine<&StoredOptions::fitToWidth>(),
+    numberLine<&StoredOptions::diffMapHidden>(),
+    {readListPlace, writeListPlace},
+};
+
+}  // namespace
+
 void readSettings(FILE *file, RecentFiles &recent, StoredOptions &options)
 {
     char line[settingsLineLength + 1];
@@ -55,18 +113,8 @@ void readSettings(FILE *file, RecentFiles &recent, StoredOptions &options)
         if (line[0] == '\0' && (feof(file) || ferror(file)))
             break;  // the rest of the count would add this same empty path again
     }
-    int values[9];
-    for (int &value : values)
-        value = leadingInteger(readSettingsLine(file, line));
-    options.layout = values[0];
-    options.fontFace = values[1];
-    options.fontSize = values[2];
-    options.diffColour = static_cast<uint32_t>(values[3]);
-    options.sameColour = static_cast<uint32_t>(values[4]);
-    options.scrollUnlinked = values[5];
-    options.drawBackground = values[6];
-    options.fitToWidth = values[7];
-    options.diffMapHidden = values[8];
+    for (const OptionLine &option : optionLines)
+        option.read(readSettingsLine(file, line), options);
 }
 
 std::string settingsText(const RecentFiles &recent, const StoredOptions &options)
@@ -74,16 +122,7 @@ std::string settingsText(const RecentFiles &recent, const StoredOptions &options
     std::string text = std::to_string(recent.used) + "\r\n";
     for (int i = 0; i < recent.used; ++i)
         text += recent.entries[static_cast<size_t>(recent.used - i - 1)].path + "\r\n";
-    const int values[] = {options.layout,
-                          options.fontFace,
-                          options.fontSize,
-                          static_cast<int>(options.diffColour),
-                          static_cast<int>(options.sameColour),
-                          options.scrollUnlinked,
-                          options.drawBackground,
-                          options.fitToWidth,
-                          options.diffMapHidden};
-    for (int value : values)
-        text += std::to_string(value) + "\r\n";
+    for (const OptionLine &option : optionLines)
+        text += option.write(options) + "\r\n";
     return text;
 }

@@ -8,12 +8,14 @@
 
 #include <string>
 
+#include "navigate/list_place.h"
 #include "settings/recent_files.h"
 
 // The longest line the reader takes at once; a line buffer holds that many and a terminator.
 const size_t settingsLineLength = 260;
 
-// The option lines, in the order the file holds them: the eight of every version, then the map's.
+// The option lines, in the order the file holds them: the eight of every version, then the map's,
+// then the list window's place.
 struct StoredOptions {
     int layout;
     int fontFace;
@@ -26,6 +28,8 @@ struct StoredOptions {
     // 1 where the map beside the bars is off: a file of an earlier version, which ends before
     // this line, reads as 0 and so shows the map.
     int diffMapHidden;
+    // The list window's last place, or none (an empty line, or an earlier version's file).
+    ListPlace listPlace;
 };
 
 // The leading decimal integer of a line: blanks, a sign and digits up to the first other

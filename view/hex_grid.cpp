@@ -218,9 +218,10 @@ struct GridPlace {
     int y0;  // the first row's top
 };
 
-// The frame just inside the box of the byte at `position` where the grid shows it, drawn after
-// everything else so that nothing covers it, and cut as the byte's cell is cut in the row at the
-// text area's bottom. Fills alone: the stamps and the numeral's ink were taken before it.
+// The frame round the box of the byte at `position` where the grid shows it, drawn after
+// everything else so that nothing covers it: outside the box in the gaps between it and the
+// boxes, band and edges around it, cut to the text area. Fills alone: the stamps and the
+// numeral's ink were taken before it.
 void frameByte(Renderer &renderer, const Pane &pane, const GridFace &face, const GridPlace &place,
                uint32_t position, COLORREF colour)
 {
@@ -231,19 +232,20 @@ void frameByte(Renderer &renderer, const Pane &pane, const GridFace &face, const
     int64_t row = (at - span.first) / place.bytesPerRow;
     if (row >= span.rows)
         return;
-    int left = place.x0 + static_cast<int>((at - span.first) % place.bytesPerRow) * place.metrics.pitch;
+    int column = static_cast<int>((at - span.first) % place.bytesPerRow);
+    int left = place.x0 + column * place.metrics.pitch;
     if (left >= pane.textArea.right)
         return;  // a cell that is not drawn
     int top = place.y0 + static_cast<int>(row) * place.metrics.rowHeight;
-    unsigned char byte = pane.data[at];
-    Rect box = {left, top, left + face.advance[byte >> 4] + face.advance[byte & 15], top + face.boxHeight};
-    Rect clip = box;
-    if (row == span.clippedRow) {
-        clip.right = left + face.ff.cx < pane.textArea.right ? left + face.ff.cx : pane.textArea.right;
-        clip.bottom = top + face.ff.cy < pane.textArea.bottom ? top + face.ff.cy : pane.textArea.bottom;
-    }
+    auto boxWidth = [&](int64_t i) { return face.advance[pane.data[i] >> 4] + face.advance[pane.data[i] & 15]; };
+    Rect box = {left, top, left + boxWidth(at), top + face.boxHeight};
+    // The row above (none for the first, which meets the header band) and the row below leave
+    // the row gap free; the cell before ends its box where its digits end.
+    int rowGap = place.metrics.rowHeight - face.boxHeight;
+    int before = column == 0 ? left - pane.textArea.left : place.metrics.pitch - boxWidth(at - 1);
+    FrameGaps gaps = {before, row == 0 ? 0 : rowGap, place.metrics.pitch - (box.right - box.left), rowGap};
     Rect edges[4];
-    int count = frameEdges(box, clip, edges);
+    int count = frameEdges(box, gaps, toRect(pane.textArea), edges);
     for (int k = 0; k < count; ++k)
         renderer.fill(toRECT(edges[k]), colour);
 }

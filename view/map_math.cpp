@@ -55,16 +55,26 @@ MapRows mapRowsOf(uint32_t rows, int height, int p)
     return {static_cast<uint32_t>(first), static_cast<uint32_t>(last)};
 }
 
-uint32_t mapRowCount(int nMin, int nMax, uint32_t size, int bytesPerRow)
+uint32_t mapRowCount(int nMin, int nMax, int visibleRows)
 {
-    if (nMin == 0 && nMax == 0) {
-        if (bytesPerRow <= 0)
-            return 0;
-        return static_cast<uint32_t>((static_cast<uint64_t>(size) + static_cast<uint64_t>(bytesPerRow) - 1) /
-                                     static_cast<uint64_t>(bytesPerRow));
-    }
-    int64_t count = static_cast<int64_t>(nMax) - nMin + 1;
+    int64_t count = nMin == 0 && nMax == 0 ? 0 : static_cast<int64_t>(nMax) - nMin + 1;
+    if (count < visibleRows)
+        count = visibleRows;
     return count > 0 ? static_cast<uint32_t>(count) : 0;
+}
+
+MapRun mapDrawnRun(MapRun marked, int height)
+{
+    int length = marked.end - marked.first;
+    if (length <= 0 || length >= 3)
+        return marked;
+    int first = length == 1 ? marked.first - 1 : marked.first;
+    if (first > height - 3)
+        first = height - 3;
+    if (first < 0)
+        first = 0;
+    int end = first + 3 < height ? first + 3 : height;
+    return {first, end};
 }
 
 MapShade mapShadeOf(const MapMarks &source, uint32_t rows, int height, int p)
@@ -79,7 +89,21 @@ MapShade mapShadeOf(const MapMarks &source, uint32_t rows, int height, int p)
 
 MapTarget mapTargetOf(const MapMarks &source, uint32_t rows, int height, int p)
 {
+    if (p < 0 || p >= height)
+        return {MapTarget::nowhere, 0, 0};
     MapShade shade = mapShadeOf(source, rows, height, p);
+    if (shade != mapDiffers) {
+        // Nearest first, the upper of two as near.
+        const int steps[2 * mapClickReach] = {-1, 1, -2, 2};
+        for (int step : steps) {
+            int q = p + step;
+            if (q >= 0 && q < height && mapShadeOf(source, rows, height, q) == mapDiffers) {
+                p = q;
+                shade = mapDiffers;
+                break;
+            }
+        }
+    }
     if (shade == mapNoComparison)
         return {MapTarget::nowhere, 0, 0};
     if (shade == mapEqual)

@@ -6,7 +6,6 @@
 #include <stdint.h>
 
 #include "content/mark_bits.h"
-#include "content/mark_bits.h"
 #include "view/rect.h"
 
 // The map's width beside a bar of that width: half of it, so that it follows the resolution.
@@ -39,9 +38,10 @@ struct MapRows {
 };
 MapRows mapRowsOf(uint32_t rows, int height, int p);
 
-// The rows a bar's range holds: nMax - nMin + 1, or the pane's own rows where the bar holds an
-// empty range (all zeros).
-uint32_t mapRowCount(int nMin, int nMax, uint32_t size, int bytesPerRow);
+// The rows the track stands for: those of the bar's range, nMax - nMin + 1, but never fewer than
+// the pane's whole rows in view, so that a pair that fits (an empty range, all zeros, included)
+// has its rows where they sit.
+uint32_t mapRowCount(int nMin, int nMax, int visibleRows);
 
 enum MapShade : unsigned char {
     mapNoComparison,  // the window colour: no comparison stands for these rows
@@ -59,8 +59,21 @@ struct MapMarks {
 // The shade of pixel row p of a track `height` pixels high standing for `rows` rows.
 MapShade mapShadeOf(const MapMarks &source, uint32_t rows, int height, int p);
 
-// Where a click on pixel row p goes: to the first difference of its rows, to its first row where
-// they hold none, or nowhere where no comparison stands for them.
+// The pixel rows a marked run of them, first to end (exclusive), is drawn over on a track `height`
+// pixels high: a run of one gains one above and one below, a run of two one below, moved inside
+// the track at its ends, so that every mark can be seen; a longer run as it is.
+struct MapRun {
+    int first;
+    int end;
+};
+MapRun mapDrawnRun(MapRun marked, int height);
+
+// Pixel rows within this reach of a marked one take a click on them to it.
+const int mapClickReach = 2;
+
+// Where a click on pixel row p goes: to the first difference of its rows; where they hold none,
+// as a click on the nearest pixel row within mapClickReach that holds one (the upper of two as
+// near); else to its first row, or nowhere where no comparison stands for its rows.
 struct MapTarget {
     enum Kind { nowhere, toDifference, toRow } kind;
     uint32_t row;

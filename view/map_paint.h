@@ -11,8 +11,9 @@ struct Pane;
 // The column and track beside the pane's bar, as its last measure placed the bar.
 MapColumn mapColumnOfPane(const Pane &pane);
 
-// The rows the pane's bar holds: the leader's while the bars are linked, since the follower
-// carries the leader's range; the pane's own where the bar holds none.
-uint32_t mapRowsOfBar(const Pane &pane, int bytesPerRow);
+// The rows the pane's map stands for: those of its bar's range (the leader's while the bars are
+// linked, since the follower carries the leader's range), and never fewer than the pane's rows
+// in view.
+uint32_t mapRowsOfBar(const Pane &pane);
 
 #endif

@@ -30,7 +30,12 @@ inline bool sameOptions(const StoredOptions &a, const StoredOptions &b)
     return a.layout == b.layout && a.fontFace == b.fontFace && a.fontSize == b.fontSize &&
            a.diffColour == b.diffColour && a.sameColour == b.sameColour &&
            a.scrollUnlinked == b.scrollUnlinked && a.drawBackground == b.drawBackground &&
-           a.fitToWidth == b.fitToWidth;
+           a.fitToWidth == b.fitToWidth && a.diffMapHidden == b.diffMapHidden &&
+           a.listPlace.known == b.listPlace.known && a.listPlace.left == b.listPlace.left &&
+           a.listPlace.top == b.listPlace.top && a.listPlace.width == b.listPlace.width &&
+           a.listPlace.height == b.listPlace.height && a.listPlace.widths[0] == b.listPlace.widths[0] &&
+           a.listPlace.widths[1] == b.listPlace.widths[1] && a.listPlace.widths[2] == b.listPlace.widths[2] &&
+           a.listPlace.widths[3] == b.listPlace.widths[3];
 }
 
 // Reads settings bytes into a fresh list and options; false when they cannot be opened.

@@ -50,14 +50,16 @@ TEST(CurrentRow, TheCaptionIsTheTitleAndThePositionInEightDigits)
     EXPECT_EQ(shortOne[6], 'x');
 }
 
-std::vector<Rect> edgesOf(const Rect &box, const Rect &clip)
+const FrameGaps noGaps = {0, 0, 0, 0};
+
+std::vector<Rect> edgesOf(const Rect &box, const Rect &clip, const FrameGaps &gaps = noGaps)
 {
     Rect edges[4];
-    int count = frameEdges(box, clip, edges);
+    int count = frameEdges(box, gaps, clip, edges);
     return std::vector<Rect>(edges, edges + count);
 }
 
-// Every pixel the edges cover, once each: the ring just inside the box, cut to the clip.
+// Every pixel the edges cover, once each ('#'; '2' where twice): the frame, cut to the clip.
 std::vector<std::string> pixelsOf(const std::vector<Rect> &edges, int width, int height)
 {
     std::vector<std::string> rows(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.'));
@@ -70,7 +72,7 @@ std::vector<std::string> pixelsOf(const std::vector<Rect> &edges, int width, int
     return rows;
 }
 
-TEST(CellFrame, TheRingJustInsideTheBoxCutWhereTheCellIsCut)
+TEST(CellFrame, WithNoGapTheRingLiesJustInsideTheBoxCutWhereTheCellIsCut)
 {
     const Rect all = {-100, -100, 100, 100};
     EXPECT_EQ(pixelsOf(edgesOf({1, 1, 6, 5}, all), 7, 6),
@@ -83,6 +85,40 @@ TEST(CellFrame, TheRingJustInsideTheBoxCutWhereTheCellIsCut)
     EXPECT_EQ(pixelsOf(edgesOf({1, 0, 2, 3}, all), 3, 3), (std::vector<std::string>{".#.", ".#.", ".#."}));
     EXPECT_TRUE(edgesOf({3, 3, 3, 8}, all).empty()) << "an empty box";
     EXPECT_TRUE(edgesOf({1, 1, 6, 5}, {10, 10, 20, 20}).empty()) << "a cell cut away whole";
+}
+
+// With gaps the ring goes outside the box, min(2, gap) wide on each side, and leaves every pixel
+// of the box as it was; a side without a gap keeps its one pixel inside.
+TEST(CellFrame, InTheGapsTheRingLiesOutsideTheBoxAtMostTwoPixelsWide)
+{
+    struct Case {
+        const char *what;
+        Rect box;
+        FrameGaps gaps;
+        Rect clip;
+        std::vector<std::string> pixels;
+    };
+    const Rect all = {-100, -100, 100, 100};
+    const Case cases[] = {
+        {"gaps of two and more on every side: two pixels out", {2, 2, 5, 4}, {5, 2, 3, 9}, all,
+         {"#######", "#######", "##...##", "##...##", "#######", "#######"}},
+        {"gaps of one", {1, 1, 4, 3}, {1, 1, 1, 1}, all,
+         {"#####.", "#...#.", "#...#.", "#####.", "......"}},
+        {"a middle row's cell of a grid with room round it", {2, 2, 5, 4}, {3, 5, 4, 5}, {0, 0, 7, 5},
+         {"#######", "#######", "##...##", "##...##", "#######"}},
+        {"row 0: its top meets the header band and stays inside", {2, 1, 5, 4}, {2, 0, 2, 2}, all,
+         {".......", "#######", "##...##", "##...##", "#######", "#######"}},
+        {"a box as wide as the pitch: its sides inside, top and bottom outside", {1, 2, 5, 4}, {0, 2, 0, 2}, all,
+         {".####.", ".####.", ".#..#.", ".#..#.", ".####.", ".####.", "......"}},
+        {"cut to the text area", {2, 2, 5, 4}, {2, 2, 2, 2}, {1, 1, 6, 5},
+         {".......", ".#####.", ".#...#.", ".#...#.", ".#####.", "......."}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(pixelsOf(edgesOf(c.box, c.clip, c.gaps), static_cast<int>(c.pixels[0].size()),
+                           static_cast<int>(c.pixels.size())),
+                  c.pixels)
+            << c.what;
+    }
 }
 
 }  // namespace

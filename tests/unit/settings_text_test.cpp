@@ -21,7 +21,7 @@ struct TextFile {
     ~TextFile() { fclose(file); }
 };
 
-const StoredOptions defaults = {0, 0, 90, 65280, 10526880, 0, 1, 1, 0};
+const StoredOptions defaults = {0, 0, 90, 65280, 10526880, 0, 1, 1, 0, ListPlace{}};
 
 struct Loaded {
     std::vector<std::string> paths;  // newest first
@@ -47,10 +47,11 @@ std::vector<int> numbersOf(const StoredOptions &o)
             o.scrollUnlinked, o.drawBackground, o.fitToWidth};
 }
 
+// The list's place comes last, an empty line where the list has none.
 const char example[] =
-    "2\r\nC:\\WORK\\OLD.BIN\r\nC:\\WORK\\NEW.BIN\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n";
+    "2\r\nC:\\WORK\\OLD.BIN\r\nC:\\WORK\\NEW.BIN\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n";
 
-TEST(SettingsText, TheTwelveLineExampleReadsAndIsWrittenByteForByte)
+TEST(SettingsText, TheThirteenLineExampleReadsAndIsWrittenByteForByte)
 {
     Loaded loaded = load(example);
     EXPECT_EQ(loaded.paths, (std::vector<std::string>{"C:\\WORK\\NEW.BIN", "C:\\WORK\\OLD.BIN"}));
@@ -63,7 +64,7 @@ TEST(SettingsText, TheTwelveLineExampleReadsAndIsWrittenByteForByte)
     EXPECT_EQ(settingsText(recent, defaults), example);
 
     recent.init();
-    EXPECT_EQ(settingsText(recent, defaults), "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n");
+    EXPECT_EQ(settingsText(recent, defaults), "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n");
 }
 
 TEST(SettingsText, FaultyFilesReadAsTheirLinesSay)
@@ -152,7 +153,7 @@ TEST(SettingsText, SavedTextReadsBackToTheSameListAndOptions)
     recent.init();
     for (const char *path : {"C:\\ONE", "C:\\TWO", "C:\\R&D\\THREE", "C:\\\x83\x65\\FOUR", "C:\\FIVE", "C:\\SIX"})
         recent.add(path);
-    const StoredOptions odd = {1, 1, 110, 0x80000001u, 0xFFFFFFFFu, 5, 0, 0, 1};
+    const StoredOptions odd = {1, 1, 110, 0x80000001u, 0xFFFFFFFFu, 5, 0, 0, 1, {1, -1500, -7, 640, 417, 91, 0, 333, 334}};
     Loaded loaded = load(settingsText(recent, odd));
     std::vector<std::string> expected;
     for (int i = 0; i < recent.used; ++i)
@@ -160,6 +161,10 @@ TEST(SettingsText, SavedTextReadsBackToTheSameListAndOptions)
     EXPECT_EQ(loaded.paths, expected);
     EXPECT_EQ(numbersOf(loaded.options), numbersOf(odd));
     EXPECT_EQ(loaded.options.diffMapHidden, 1);
+    const ListPlace &place = loaded.options.listPlace;
+    EXPECT_EQ(std::vector<int>({place.known, place.left, place.top, place.width, place.height, place.widths[0],
+                                place.widths[1], place.widths[2], place.widths[3]}),
+              std::vector<int>({1, -1500, -7, 640, 417, 91, 0, 333, 334}));
 }
 
 // The ninth option line holds 1 where the map is off: a file of an earlier version, which ends
@@ -190,7 +195,59 @@ TEST(SettingsText, TheMapsLineFollowsTheEightAndReadsAsOnWhereItSaysNothing)
     off.diffMapHidden = 1;
     RecentFiles none;
     none.init();
-    EXPECT_EQ(settingsText(none, off), eight + "1\r\n");
+    EXPECT_EQ(settingsText(none, off), eight + "1\r\n\r\n");
+}
+
+std::vector<int> placeOf(const ListPlace &p)
+{
+    return {p.known, p.left, p.top, p.width, p.height, p.widths[0], p.widths[1], p.widths[2], p.widths[3]};
+}
+
+// The tenth option line: the list's place and its column widths, eight numbers, known only where
+// all eight are there; the options before it read as they always did.
+TEST(SettingsText, TheListsPlaceIsTheTenthOptionLineAndReadsAsNoneUnlessWhole)
+{
+    const std::string nine = "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n1\r\n";
+    const std::vector<int> none = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        const char *what;
+        std::string tail;
+        std::vector<int> place;
+    };
+    const Case cases[] = {
+        {"a place", "1040 80 761 417 92 86 336 337\r\n", {1, 1040, 80, 761, 417, 92, 86, 336, 337}},
+        {"on a monitor left of the main one", "-1700 -20 700 500 90 80 300 300", {1, -1700, -20, 700, 500, 90, 80, 300, 300}},
+        {"a column dragged to nothing", "10 10 700 500 0 80 300 300\r\n", {1, 10, 10, 700, 500, 0, 80, 300, 300}},
+        {"too small: kept as read, for the open to refuse", "10 10 5 5 1 1 1 1\r\n", {1, 10, 10, 5, 5, 1, 1, 1, 1}},
+        {"more after the eight", "1 2 300 400 5 6 7 8 9\r\n", {1, 1, 2, 300, 400, 5, 6, 7, 8}},
+        {"absent: an earlier version's file", "", none},
+        {"empty", "\r\n", none},
+        {"seven numbers", "10 10 700 500 90 80 300\r\n", none},
+        {"garbled", "10 10 seven 500 90 80 300 300\r\n", none},
+        {"a negative column width", "10 10 700 500 90 -80 300 300\r\n", none},
+        {"a number past 32 bits", "10 10 99999999999 500 90 80 300 300\r\n", none},
+    };
+    for (const Case &c : cases) {
+        StoredOptions options = defaults;
+        options.listPlace = {1, 9, 9, 9, 9, {9, 9, 9, 9}};
+        TextFile text(nine + c.tail);
+        RecentFiles recent;
+        recent.init();
+        readSettings(text.file, recent, options);
+        EXPECT_EQ(placeOf(options.listPlace), c.place) << c.what;
+        EXPECT_EQ(options.diffMapHidden, 1) << c.what;
+        EXPECT_EQ(numbersOf(options), numbersOf(defaults)) << c.what;
+    }
+    RecentFiles empty;
+    empty.init();
+    StoredOptions placed = defaults;
+    placed.diffMapHidden = 1;
+    placed.listPlace = {1, -1700, -20, 700, 500, {90, 80, 300, 300}};
+    EXPECT_EQ(settingsText(empty, placed), nine + "-1700 -20 700 500 90 80 300 300\r\n");
+    // Every extreme a place can hold fits its line, and reads back.
+    placed.listPlace = {1, INT_MIN, INT_MIN, INT_MAX, INT_MAX, {INT_MAX, INT_MAX, INT_MAX, INT_MAX}};
+    Loaded back = load(settingsText(empty, placed));
+    EXPECT_EQ(placeOf(back.options.listPlace), placeOf(placed.listPlace));
 }
 
 }  // namespace

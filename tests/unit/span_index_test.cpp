@@ -218,10 +218,10 @@ TEST(SpanText, ColumnsAndRowsShowSixteenBytesThenTheEllipsis)
         const char *row;
     };
     const Case cases[] = {
-        {{0, 1}, "00000000\t1\tA0\t00\r\n"},
-        {{3, 2}, "00000003\t2\tA3 A4\t03 04\r\n"},
-        {{1, 16}, "00000001\t16\tA1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD AE AF B0\t01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10\r\n"},
-        {{2, 17}, "00000002\t17\tA2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD AE AF B0 B1 …\t02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 …\r\n"},
+        {{0, 1}, "0x00000000\t1\tA0\t00\r\n"},
+        {{3, 2}, "0x00000003\t2\tA3 A4\t03 04\r\n"},
+        {{1, 16}, "0x00000001\t16\tA1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD AE AF B0\t01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10\r\n"},
+        {{2, 17}, "0x00000002\t17\tA2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD AE AF B0 B1 …\t02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 …\r\n"},
     };
     for (const Case &c : cases) {
         char row[spanRowTextSize];
@@ -239,23 +239,46 @@ TEST(SpanText, ColumnsAndRowsShowSixteenBytesThenTheEllipsis)
     EXPECT_STREQ(position, "FEDCBA98");
 }
 
-TEST(SpanText, TheLineSaysTheCountsOrThatNothingIsCompared)
+TEST(SpanText, TheLineSaysTheCountsGroupedOrThatNothingIsCompared)
 {
-    char line[128];
-    formatListLine(false, 5, 2, 2, line, sizeof(line));
-    EXPECT_STREQ(line, "比較していません");
-    formatListLine(true, 0, 0, 0, line, sizeof(line));
-    EXPECT_STREQ(line, "0 バイトの違い、0 区間");
-    formatListLine(true, 4294967295u, 2147483648u, 2147483648u, line, sizeof(line));
-    EXPECT_STREQ(line, "4294967295 バイトの違い、2147483648 区間");
-    formatListLine(true, 67108864, 33554432, 97612893, line, sizeof(line));
-    EXPECT_STREQ(line, "67108864 バイトの違い、33554432 区間");
-    formatListLine(true, 3000, 1500, 1000, line, sizeof(line));
-    EXPECT_STREQ(line, "3000 バイトの違い、1500 区間(先頭の 1000 区間を表示)");
-    formatListLine(true, 10, 5, 4, line, sizeof(line));
-    EXPECT_STREQ(line, "10 バイトの違い、5 区間(先頭の 4 区間を表示)") << "one span past the cap";
-    formatListLine(true, 10, 5, 5, line, sizeof(line));
-    EXPECT_STREQ(line, "10 バイトの違い、5 区間") << "every span shown";
+    struct Case {
+        bool compared;
+        ListLineCounts counts;
+        const char *line;
+    };
+    const Case cases[] = {
+        {false, {5, 2, 2, 40, 40}, "比較していません"},
+        {true, {0, 0, 0, 300, 300}, "0 バイトの違い、0 区間"},
+        {true, {999, 999, 999, 1000, 1000}, "999 バイトの違い、999 区間"},
+        {true, {1000, 1000, 1000, 1000, 1000}, "1,000 バイトの違い、1,000 区間"},
+        {true, {42869019, 3001977, 3001977, 50000000, 50000000}, "42,869,019 バイトの違い、3,001,977 区間"},
+        {true, {4294967295u, 2147483648u, 2147483648u, 4294967295u, 4294967295u},
+         "4,294,967,295 バイトの違い、2,147,483,648 区間"},
+        {true, {3000, 1500, 1000, 9000, 9000}, "3,000 バイトの違い、1,500 区間(先頭の 1,000 区間を表示)"},
+        {true, {10, 5, 4, 90, 90}, "10 バイトの違い、5 区間(先頭の 4 区間を表示)"},
+        {true, {10, 5, 5, 90, 90}, "10 バイトの違い、5 区間"},
+        {true, {536870912, 536870912, 100000000, 1073741824, 1073741824},
+         "536,870,912 バイトの違い、536,870,912 区間(先頭の 100,000,000 区間を表示)"},
+        // Sizes that differ are said, also where nothing differs over the shorter length.
+        {true, {0, 0, 0, 0, 20}, "0 バイトの違い、0 区間(サイズが違います: ① 0 バイト、② 20 バイト)"},
+        {true, {1, 1, 1, 40000, 1234567}, "1 バイトの違い、1 区間(サイズが違います: ① 40,000 バイト、② 1,234,567 バイト)"},
+        {true, {536870912, 536870912, 100000000, 4294967295u, 1073741824},
+         "536,870,912 バイトの違い、536,870,912 区間(先頭の 100,000,000 区間を表示)"
+         "(サイズが違います: ① 4,294,967,295 バイト、② 1,073,741,824 バイト)"},
+    };
+    for (const Case &c : cases) {
+        char line[256];
+        formatListLine(c.compared, c.counts, line, sizeof(line));
+        EXPECT_STREQ(line, c.line);
+    }
+    // The longest line fits the list's buffer; a buffer too short is cut, never overrun.
+    char line[256];
+    formatListLine(true, {4294967295u, 4294967295u, 100000000, 4294967295u, 4294967294u}, line, sizeof(line));
+    EXPECT_LT(strlen(line), sizeof(line) - 1);
+    char shortOne[8] = "xxxxxxx";
+    formatListLine(true, {1000, 1, 1, 5, 5}, shortOne, 6);
+    EXPECT_STREQ(shortOne, "1,000");
+    EXPECT_EQ(shortOne[6], 'x');
 }
 
 TEST(SpanText, TheCapIsBelowWindowsLimitAndTheRowsPlacesInAnInt)

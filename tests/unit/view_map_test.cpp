@@ -94,13 +94,53 @@ TEST(MapRows, EachPixelRowStandsForItsShareAndAllTogetherForEveryRow)
     }
 }
 
-TEST(MapRows, TheBarsRangeOrThePanesOwnRowsWhereTheBarIsEmpty)
+TEST(MapRows, TheBarsRangeButNeverFewerThanTheRowsInView)
 {
-    EXPECT_EQ(mapRowCount(34, 96, 1000, 16), 63u) << "nMax - nMin + 1";
-    EXPECT_EQ(mapRowCount(34, 268435489, 100, 16), 268435456u) << "a follower carries the leader's range";
-    EXPECT_EQ(mapRowCount(0, 0, 1000, 16), 63u) << "an empty bar: the pane's own rows";
-    EXPECT_EQ(mapRowCount(0, 0, 0, 16), 0u);
-    EXPECT_EQ(mapRowCount(0, 0, UINT32_MAX, 16), 268435456u);
+    struct Case {
+        const char *what;
+        int nMin, nMax, visibleRows;
+        uint32_t rows;
+    };
+    const Case cases[] = {
+        {"nMax - nMin + 1", 34, 96, 34, 63},
+        {"a follower carries the leader's range", 34, 268435489, 34, 268435456},
+        {"a follower whose pane has more rows in view than the leader's range", 30, 64, 40, 40},
+        {"an empty bar: the rows in view", 0, 0, 40, 40},
+        {"an empty bar with no row in view", 0, 0, 0, 0},
+        {"a negative count of rows in view", 0, 0, -3, 0},
+        {"no row in view, content scrollable", 0, 99, 0, 100},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(mapRowCount(c.nMin, c.nMax, c.visibleRows), c.rows) << c.what;
+}
+
+TEST(MapRun, AShortMarkIsDrawnThreePixelRowsHighInsideTheTrack)
+{
+    struct Case {
+        const char *what;
+        MapRun marked;
+        int height;
+        MapRun drawn;
+    };
+    const Case cases[] = {
+        {"one: one above and one below", {10, 11}, 100, {9, 12}},
+        {"two: one below", {10, 12}, 100, {10, 13}},
+        {"three and more as they are", {10, 13}, 100, {10, 13}},
+        {"a long run", {3, 90}, 100, {3, 90}},
+        {"one at the top", {0, 1}, 100, {0, 3}},
+        {"one at the bottom", {99, 100}, 100, {97, 100}},
+        {"two at the bottom", {98, 100}, 100, {97, 100}},
+        {"two at the top", {0, 2}, 100, {0, 3}},
+        {"one just above the bottom", {98, 99}, 100, {97, 100}},
+        {"a track of two pixel rows", {1, 2}, 2, {0, 2}},
+        {"a track of one", {0, 1}, 1, {0, 1}},
+        {"nothing", {5, 5}, 100, {5, 5}},
+    };
+    for (const Case &c : cases) {
+        MapRun drawn = mapDrawnRun(c.marked, c.height);
+        EXPECT_EQ(drawn.first, c.drawn.first) << c.what;
+        EXPECT_EQ(drawn.end, c.drawn.end) << c.what;
+    }
 }
 
 // What the column shows, pixel row by pixel row: 'D' the differing colour, '.' the track's,
@@ -147,27 +187,50 @@ TEST(MapShade, EachPixelRowIsMarkedWhereAndOnlyWhereOneOfItsRowsHoldsADifference
     }
 }
 
-TEST(MapTarget, AClickGoesToTheFirstDifferenceOfItsRowsOrToItsFirstRow)
+// A pair that fits its pane: the track stands for the rows in view, so the one row's difference
+// marks the top of the track, and the rows below the content are no comparison.
+TEST(MapShade, APairOfOneRowMarksOnlyItsOwnShareOfTheTrack)
 {
-    Pair pair(1600, {35, 36, 700, 1500});  // rows 2, 43 and 93 of 100, ten a pixel row
+    Pair pair(16, {5});
+    EXPECT_EQ(shadesOf({&pair.marks, 16}, mapRowCount(0, 0, 40), 10), "D         ");
+    Pair three(48, {40});
+    EXPECT_EQ(shadesOf({&three.marks, 16}, mapRowCount(0, 0, 5), 10), "....DD    ");
+}
+
+TEST(MapTarget, AClickGoesToTheFirstDifferenceOfItsRowsOrOfTheNearestMarkWithinTwoOrToItsFirstRow)
+{
+    Pair pair(1600, {35, 36, 700, 1500});  // rows 2, 43 and 93 of 100
     MapMarks source = {&pair.marks, 16};
     struct Case {
+        const char *what;
         uint32_t rows;
-        int p;
+        int height, p;
         MapTarget::Kind kind;
         uint32_t row, position;
     };
+    // Ten rows a pixel row on a track of 10: the marks at pixel rows 0, 4 and 9. On one of 20,
+    // five a pixel row: the marks at 0, 8 and 18.
     const Case cases[] = {
-        {100, 0, MapTarget::toDifference, 2, 35},  {100, 4, MapTarget::toDifference, 43, 700},
-        {100, 9, MapTarget::toDifference, 93, 1500}, {100, 1, MapTarget::toRow, 10, 0},
-        {200, 9, MapTarget::nowhere, 0, 0},      {100, -1, MapTarget::nowhere, 0, 0},
+        {"on a mark", 100, 10, 0, MapTarget::toDifference, 2, 35},
+        {"on the middle mark", 100, 10, 4, MapTarget::toDifference, 43, 700},
+        {"on the last mark", 100, 10, 9, MapTarget::toDifference, 93, 1500},
+        {"one below a mark", 100, 10, 1, MapTarget::toDifference, 2, 35},
+        {"one above a mark", 100, 10, 3, MapTarget::toDifference, 43, 700},
+        {"two from marks above and below: the upper", 100, 10, 2, MapTarget::toDifference, 2, 35},
+        {"two below a mark", 100, 10, 6, MapTarget::toDifference, 43, 700},
+        {"two above a mark, three below the other", 100, 10, 7, MapTarget::toDifference, 93, 1500},
+        {"three from every mark: its first row", 100, 20, 3, MapTarget::toRow, 15, 0},
+        {"three from every mark again", 100, 20, 5, MapTarget::toRow, 25, 0},
+        {"two above the middle mark", 100, 20, 6, MapTarget::toDifference, 43, 700},
+        {"one past the compared rows, below a mark", 200, 10, 5, MapTarget::toDifference, 93, 1500},
+        {"past the compared rows and out of reach", 200, 10, 9, MapTarget::nowhere, 0, 0},
+        {"off the track", 100, 10, -1, MapTarget::nowhere, 0, 0},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.p);
-        MapTarget target = mapTargetOf(source, c.rows, 10, c.p);
-        EXPECT_EQ(target.kind, c.kind);
-        EXPECT_EQ(target.row, c.row);
-        EXPECT_EQ(target.position, c.position);
+        MapTarget target = mapTargetOf(source, c.rows, c.height, c.p);
+        EXPECT_EQ(target.kind, c.kind) << c.what;
+        EXPECT_EQ(target.row, c.row) << c.what;
+        EXPECT_EQ(target.position, c.position) << c.what;
     }
 }
 

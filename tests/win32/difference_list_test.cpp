@@ -12,118 +12,12 @@
 #include "content/byte_block.h"
 #include "content/report_text.h"
 #include "navigate/difference_list.h"
+#include "tests/win32/list_harness.h"
 
 namespace {
 
 const char notCompared[] = "比較していません";
 const char saveFailureTail[] = " に保存できませんでした。";
-
-DifferenceList &list() { return appState.differenceList; }
-
-std::string lineNow()
-{
-    char text[200] = "";
-    GetDlgItemTextA(list().window, IDC_LIST_LINE, text, sizeof(text));
-    return text;
-}
-
-int itemCount() { return static_cast<int>(SendMessageA(list().listView, LVM_GETITEMCOUNT, 0, 0)); }
-
-std::string cell(int row, int column)
-{
-    char text[200] = "";
-    LVITEMA item = {};
-    item.iSubItem = column;
-    item.pszText = text;
-    item.cchTextMax = sizeof(text);
-    SendMessageA(list().listView, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    return text;
-}
-
-// Every row as the list shows it: its four columns, tab-separated.
-std::vector<std::string> rowsNow()
-{
-    std::vector<std::string> rows;
-    for (int row = 0; row < itemCount(); ++row)
-        rows.push_back(cell(row, 0) + "\t" + cell(row, 1) + "\t" + cell(row, 2) + "\t" + cell(row, 3));
-    return rows;
-}
-
-bool enabled(int control) { return IsWindowEnabled(GetDlgItem(list().window, control)) != 0; }
-
-int nextItem(int from, UINT flags)
-{
-    return static_cast<int>(SendMessageA(list().listView, LVM_GETNEXTITEM, static_cast<WPARAM>(from), flags));
-}
-
-std::vector<int> selectedRows()
-{
-    std::vector<int> rows;
-    for (int row = nextItem(-1, LVNI_SELECTED); row >= 0; row = nextItem(row, LVNI_SELECTED))
-        rows.push_back(row);
-    return rows;
-}
-
-bool rowInView(int row)
-{
-    int top = static_cast<int>(SendMessageA(list().listView, LVM_GETTOPINDEX, 0, 0));
-    int page = static_cast<int>(SendMessageA(list().listView, LVM_GETCOUNTPERPAGE, 0, 0));
-    return row >= top && row < top + page;
-}
-
-// Sets the focus and selection on a row, as a click on it does.
-void chooseRow(int row)
-{
-    LVITEMA item = {};
-    item.stateMask = LVIS_SELECTED;
-    item.state = 0;
-    SendMessageA(list().listView, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
-    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageA(list().listView, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-}
-
-void selectRows(const std::vector<int> &rows)
-{
-    for (int row : rows) {
-        LVITEMA item = {};
-        item.stateMask = LVIS_SELECTED;
-        item.state = LVIS_SELECTED;
-        SendMessageA(list().listView, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    }
-}
-
-const char clipboardMarker[] = "marker left by the test";
-
-void markClipboard()
-{
-    ASSERT_TRUE(OpenClipboard(NULL));
-    EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(clipboardMarker));
-    memcpy(GlobalLock(block), clipboardMarker, sizeof(clipboardMarker));
-    GlobalUnlock(block);
-    SetClipboardData(CF_TEXT, block);
-    CloseClipboard();
-}
-
-// The clipboard's text in one format, as bytes; "<none>" when it holds none.
-std::string clipboardBytes(UINT format)
-{
-    if (!OpenClipboard(NULL))
-        return "<not opened>";
-    std::string bytes = "<none>";
-    HANDLE data = GetClipboardData(format);
-    if (data != NULL) {
-        const char *text = static_cast<const char *>(GlobalLock(data));
-        if (format == CF_UNICODETEXT)
-            bytes.assign(text, wcslen(reinterpret_cast<const wchar_t *>(text)) * sizeof(wchar_t));
-        else
-            bytes.assign(text);
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return bytes;
-}
 
 // The UTF-16 form of the list's text as the test knows it: ASCII, and the ellipsis U+2026 where
 // code page 932 has 81 63.
@@ -206,13 +100,14 @@ struct ListTest : DisplayFixture {
         byteBlockSeam.budget = UINT64_MAX;
         DisplayFixture::TearDown();
     }
-    void loadPair(uint32_t size1, uint32_t size2, const std::vector<uint32_t> &differing)
+    // Pane 1 is left without a file for size1 0, unless an empty file is asked for.
+    void loadPair(uint32_t size1, uint32_t size2, const std::vector<uint32_t> &differing, bool emptyFile = false)
     {
         bytes1 = patternBytes(size1, 7);
         bytes2 = patternBytes(size2, 7);
         for (uint32_t at : differing)
             bytes2[at] = static_cast<char>(bytes2[at] ^ (0x21 + at % 5));
-        if (size1 > 0)
+        if (size1 > 0 || emptyFile)
             loadPane(0, "one.bin", bytes1);
         else
             appState.panes[0].clear();
@@ -271,12 +166,41 @@ struct ListTest : DisplayFixture {
     std::wstring widePath(const std::string &name) const { return wideOf(folder.path) + L"\\" + wideOf(name); }
 };
 
-std::string joinedRows(const std::vector<std::string> &rows)
+// The copy of these rows as the list shows them: the titles first, each position with "0x".
+const char copyHeader[] = "位置\t長さ\t①\t②\r\n";
+
+std::string copiedRows(const std::vector<std::string> &rows)
 {
-    std::string text;
+    std::string text = copyHeader;
     for (const std::string &row : rows)
-        text += row + "\r\n";
+        text += "0x" + row + "\r\n";
     return text;
+}
+
+// The same in UTF-16, as the clipboard's bytes.
+std::string wideCopiedRows(const std::vector<std::string> &rows)
+{
+    std::wstring header = L"位置\t長さ\t①\t②\r\n";
+    std::string bytes(reinterpret_cast<const char *>(header.data()), header.size() * sizeof(wchar_t));
+    return bytes + wideBytesOf(copiedRows(rows).substr(strlen(copyHeader)));
+}
+
+// The list's line for a comparison of these counts and sizes.
+std::string lineFor(uint32_t differing, uint32_t spans, uint32_t size1, uint32_t size2)
+{
+    auto grouped = [](uint32_t value) {
+        std::string digits = std::to_string(value), text;
+        for (size_t k = 0; k < digits.size(); ++k) {
+            if (k > 0 && (digits.size() - k) % 3 == 0)
+                text += ',';
+            text += digits[k];
+        }
+        return text;
+    };
+    std::string line = grouped(differing) + " バイトの違い、" + grouped(spans) + " 区間";
+    if (size1 != size2)
+        line += "(サイズが違います: ① " + grouped(size1) + " バイト、② " + grouped(size2) + " バイト)";
+    return line;
 }
 
 TEST_F(ListTest, EachPairShowsItsCountsRowsCopyAndSavedLines)
@@ -288,29 +212,45 @@ TEST_F(ListTest, EachPairShowsItsCountsRowsCopyAndSavedLines)
         {"spans of 1, 16 and 17 bytes", 200, 200, joined({{5}, run(32, 16), run(100, 17)})},
         {"a span across a row's end", 64, 70, run(14, 4)},
         {"two spans in one row", 64, 64, {33, 35, 36}},
+        {"a thousand and more differing bytes", 3000, 3000, run(700, 1234)},
+        {"an empty file against one of 20 bytes", 0, 20, {}},
+        {"equal over the shorter length", 1500, 1234, {}},
+        {"offsets of digits only and of a digit and E", 1024, 1024, {0x156, 0x2E3}},
     };
     openList();
     for (const PairCase &c : cases) {
         SCOPED_TRACE(c.what);
-        loadPair(c.size1, c.size2, c.differing);
+        loadPair(c.size1, c.size2, c.differing, true);
         std::vector<std::string> rows = expectedRows();
-        char line[100];
-        snprintf(line, sizeof(line), "%u バイトの違い、%u 区間", static_cast<unsigned>(c.differing.size()),
-                 static_cast<unsigned>(rows.size()));
-        EXPECT_EQ(lineNow(), line);
+        EXPECT_EQ(lineNow(), lineFor(static_cast<uint32_t>(c.differing.size()), static_cast<uint32_t>(rows.size()),
+                                     c.size1, c.size2));
         EXPECT_EQ(rowsNow(), rows);
         EXPECT_TRUE(selectedRows().empty()) << "nothing selected";
-        EXPECT_TRUE(enabled(IDC_LIST_COPY));
-        EXPECT_TRUE(enabled(IDC_LIST_SAVE));
+        EXPECT_EQ(enabled(IDC_LIST_COPY), !rows.empty()) << "nothing to copy without a span";
+        EXPECT_EQ(enabled(IDC_LIST_SAVE), !rows.empty()) << "nothing to save without a span";
 
         markClipboard();
         SendMessageA(list().window, WM_COMMAND, MAKEWPARAM(IDC_LIST_COPY, BN_CLICKED), 0);
-        EXPECT_EQ(clipboardBytes(CF_TEXT), joinedRows(rows)) << "all rows, none being selected";
-        EXPECT_EQ(clipboardBytes(CF_UNICODETEXT), wideBytesOf(joinedRows(rows)));
+        if (rows.empty()) {
+            // Ctrl+C as the list view hears it, the key held.
+            BYTE keys[256];
+            GetKeyboardState(keys);
+            keys[VK_CONTROL] = 0x80;
+            SetKeyboardState(keys);
+            SetFocus(list().listView);
+            SendMessageA(list().listView, WM_KEYDOWN, 'C', 0);
+            keys[VK_CONTROL] = 0;
+            SetKeyboardState(keys);
+            EXPECT_EQ(clipboardBytes(CF_TEXT), clipboardMarker) << "the clipboard as it was";
+            EXPECT_TRUE(watch.takeExactly({}));
+            continue;
+        }
+        EXPECT_EQ(clipboardBytes(CF_TEXT), copiedRows(rows)) << "all rows, none being selected";
+        EXPECT_EQ(clipboardBytes(CF_UNICODETEXT), wideCopiedRows(rows));
         if (rows.size() >= 2) {
             selectRows({static_cast<int>(rows.size()) - 1, 0});
             SendMessageA(list().window, WM_COMMAND, MAKEWPARAM(IDC_LIST_COPY, BN_CLICKED), 0);
-            EXPECT_EQ(clipboardBytes(CF_TEXT), rows.front() + "\r\n" + rows.back() + "\r\n") << "the selected rows";
+            EXPECT_EQ(clipboardBytes(CF_TEXT), copiedRows({rows.front(), rows.back()})) << "the selected rows";
         }
 
         std::wstring target = widePath("相違点.txt");
@@ -475,7 +415,7 @@ TEST_F(ListTest, PastTheCapTheListShowsTheFirstSpansAndSaysSoWhileTheSaveHasThem
     EXPECT_EQ(rowsNow(), std::vector<std::string>(rows.begin(), rows.begin() + 3)) << "the last row is the third span";
     markClipboard();
     SendMessageA(list().window, WM_COMMAND, MAKEWPARAM(IDC_LIST_COPY, BN_CLICKED), 0);
-    EXPECT_EQ(clipboardBytes(CF_TEXT), joinedRows({rows[0], rows[1], rows[2]}));
+    EXPECT_EQ(clipboardBytes(CF_TEXT), copiedRows({rows[0], rows[1], rows[2]}));
     std::wstring target = widePath("capped.txt");
     EXPECT_EQ(list().saveTo(appState, target.c_str()), 1);
     EXPECT_EQ(fileBytes(target), expectedSaved()) << "every differing position";
@@ -692,7 +632,7 @@ TEST_F(ListTest, TheKeysWorkAsTheUserPressesThemWithTheListActive)
 
     markClipboard();
     pressKey('C', VK_CONTROL);
-    EXPECT_EQ(clipboardBytes(CF_TEXT), expectedRows()[0] + "\r\n") << "Ctrl+C copies the selected row";
+    EXPECT_EQ(clipboardBytes(CF_TEXT), copiedRows({expectedRows()[0]})) << "Ctrl+C copies the selected row";
 
     pressKey(VK_DOWN);
     EXPECT_EQ(captionNow(), "Pelmora - 相違点 0x0000064A") << "the arrow key chooses the next row";

@@ -359,6 +359,26 @@ TEST_F(DifferenceTest, WithAPaneEmptyThereIsNoDifference)
     EXPECT_TRUE(watch.takeExactly({}));
 }
 
+// Minimised, the window has no client area to paint: the caption, which the taskbar shows, names
+// the position the moment F8 finds it, and still does once the window is restored.
+TEST_F(DifferenceTest, F8WhileTheWindowIsMinimisedNamesThePositionInTheCaptionAtOnce)
+{
+    PairCase c = {"minimised", 9000, 9000, {4660, 8000}, 0, {}};
+    loadPair(c);
+    ShowWindow(appState.mainWindow, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(appState.mainWindow));
+    sendCommand(IDM_NEXT_DIFFERENCE);
+    EXPECT_EQ(captionNow(), "Pelmora - 相違点 0x00001234");
+    sendCommand(IDM_NEXT_DIFFERENCE);
+    EXPECT_EQ(captionNow(), "Pelmora - 相違点 0x00001F40");
+    ShowWindow(appState.mainWindow, SW_RESTORE);
+    repaint();
+    EXPECT_EQ(captionNow(), "Pelmora - 相違点 0x00001F40");
+    EXPECT_EQ(firstRow(0), 8000 / 16 < 9000 / 16 - appState.panes[0].visibleRows ? 8000 / 16
+                                                                               : 9000 / 16 - appState.panes[0].visibleRows);
+    EXPECT_TRUE(watch.takeExactly({}));
+}
+
 // The caption keeps the offset until a pane's content changes, by whichever way, or the row leaves
 // the view; the report, the options and a scroll within the view leave it.
 TEST_F(DifferenceTest, TheOffsetStaysUntilALoadOrAReload)

@@ -431,7 +431,7 @@ COLORREF boxOf(unsigned char mark)
 ShownCell shownCell(int which, uint32_t position)
 {
     const Pane &pane = appState.panes[which];
-    ShownCell cell = {{0, 0, 0, 0}, {0, 0, 0, 0}};
+    ShownCell cell = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
     Grid g = gridOf(which);
     int64_t first = static_cast<int64_t>(pane.scroll.firstVisibleRow(pane.visibleRows)) * appState.bytesPerRow;
     int rows = pane.visibleRows < 0 ? 1 : pane.visibleRows + 1;  // the extra row, cut at the bottom
@@ -448,6 +448,15 @@ ShownCell shownCell(int which, uint32_t position)
         cell.visible.right = std::min<LONG>(cell.visible.right, pane.textArea.right);
         cell.visible.bottom = std::min<LONG>(cell.visible.bottom, pane.textArea.bottom);
     }
+    auto out = [](int gap) { return gap <= 0 ? 0 : std::min(gap, 2); };
+    auto in = [](int gap) { return gap <= 0 ? 1 : 0; };
+    int gapLeft = column == 0 ? left - pane.textArea.left : g.pitch - g.cx;
+    int gapTop = row == 0 ? 0 : g.rowHeight - g.cy;
+    int gapRight = g.pitch - g.cx, gapBottom = g.rowHeight - g.cy;
+    const RECT &b = cell.box;
+    cell.outer = {b.left - out(gapLeft), b.top - out(gapTop), b.right + out(gapRight), b.bottom + out(gapBottom)};
+    cell.inner = {b.left + in(gapLeft), b.top + in(gapTop), b.right - in(gapRight), b.bottom - in(gapBottom)};
+    cell.clip = pane.textArea;
     return cell;
 }
 
@@ -455,11 +464,13 @@ int frameMismatches(const Capture &framed, const Capture &unframed, const std::v
                     const RECT &area)
 {
     COLORREF text = shownColour(GetSysColor(COLOR_WINDOWTEXT));
-    auto inRing = [&cells](int x, int y) {
+    auto within = [](const RECT &r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; };
+    auto inRing = [&cells, &within](int x, int y) {
         for (const ShownCell &c : cells) {
-            const RECT &b = c.box, &v = c.visible;
-            bool inside = x >= v.left && x < v.right && y >= v.top && y < v.bottom;
-            if (inside && (x == b.left || x == b.right - 1 || y == b.top || y == b.bottom - 1))
+            const RECT &v = c.visible;
+            if (v.right <= v.left || v.bottom <= v.top)
+                continue;
+            if (within(c.clip, x, y) && within(c.outer, x, y) && !within(c.inner, x, y))
                 return true;
         }
         return false;

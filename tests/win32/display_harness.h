@@ -83,11 +83,14 @@ COLORREF boxOf(unsigned char mark);
 struct ShownCell {
     RECT box;
     RECT visible;
+    // Its frame: the pixels of `outer` not in `inner`, in the pane's text area (`clip`). On each
+    // side with a gap to the next box, band or edge, min(2, gap) pixels outside the box; on a side
+    // with none (the view's first row's top), one pixel inside it.
+    RECT outer, inner, clip;
 };
 ShownCell shownCell(int which, uint32_t position);
-// Pixels that differ from what a frame on those cells makes of the picture without it: in the
-// visible part of each cell's one-pixel ring just inside its box the text colour, everywhere else
-// inside `area` the picture without the frame.
+// Pixels that differ from what a frame on those cells makes of the picture without it: in each
+// shown cell's frame the text colour, everywhere else inside `area` the picture without the frame.
 int frameMismatches(const Capture &framed, const Capture &unframed, const std::vector<ShownCell> &cells,
                     const RECT &area);
 // The picture as it stands with no row current; the row current again as it was, and painted.

@@ -139,4 +139,27 @@ TEST_F(FrameTest, TheNamedByteIsFramedInEachPaneThatShowsItAndNowhereElse)
             }
 }
 
+// At the smallest fitted grid font, the frame still lies in the gaps round the byte's box, in the
+// view's first row (whose top meets the header band) and in a row below it.
+TEST_F(FrameTest, AtTheSmallestGridFontTheFrameLiesInTheGapsAndCoversNoDigit)
+{
+    appState.fitToWidth = 1;
+    loadPair();
+    setClientSize(600, 450);
+    repaint();
+    ASSERT_LT(gridOf(0).height, 10) << "the fitted grid font at its smallest sizes";
+    sendCommand(IDM_NEXT_DIFFERENCE);
+    ASSERT_EQ(captionNow(), "Pelmora - 相違点 0x000003E8");
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step == 0 ? "the first row" : "the second row");
+        Capture shot = captureClient(appState.mainWindow);
+        std::vector<ShownCell> cells = {shownCell(0, nearTop), shownCell(1, nearTop)};
+        ASSERT_STREQ(nameOf(shownAs(cells[0])), "whole");
+        EXPECT_EQ(frameMismatchesBesideBars(shot, unframedCapture(), cells), 0);
+        SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0),
+                     reinterpret_cast<LPARAM>(appState.panes[1].scroll.hwnd));
+    }
+    EXPECT_TRUE(watch.takeExactly({}));
+}
+
 }  // namespace

@@ -33,7 +33,8 @@ ColumnPlace columnOf(int which)
 }
 
 // The rows a pane's map stands for, from the sizes: the leader's while linked bars follow it (both
-// panes loaded and one of them overflowing), else the pane's own.
+// panes loaded and one of them overflowing), else the pane's own; never fewer than its rows in
+// view, so that a pair that fits has its rows where they sit.
 uint32_t mapRowsFor(int which)
 {
     const Pane *panes = appState.panes;
@@ -42,7 +43,9 @@ uint32_t mapRowsFor(int which)
                    (panes[0].overflows || panes[1].overflows);
     if (follows)
         size = panes[0].size > panes[1].size ? panes[0].size : panes[1].size;
-    return static_cast<uint32_t>((uint64_t(size) + 15) / 16);
+    uint32_t rows = static_cast<uint32_t>((uint64_t(size) + 15) / 16);
+    int inView = panes[which].visibleRows;
+    return inView > 0 && rows < static_cast<uint32_t>(inView) ? static_cast<uint32_t>(inView) : rows;
 }
 
 struct PixelRows {
@@ -56,8 +59,32 @@ PixelRows pixelRows(uint64_t rows, uint64_t height, uint64_t p)
     return {first, ceiling - 1 > first ? ceiling - 1 : first};
 }
 
+// The marks as drawn: a run of one 'D' gains one above and one below, a run of two one below,
+// the three kept inside the track.
+std::string drawnWide(const std::string &exact)
+{
+    std::string drawn = exact;
+    int height = static_cast<int>(exact.size());
+    for (int p = 0; p < height;) {
+        int end = p;
+        while (end < height && exact[static_cast<size_t>(end)] == 'D')
+            ++end;
+        if (end == p) {
+            ++p;
+            continue;
+        }
+        if (end - p <= 2) {
+            int first = std::max(0, std::min(end - p == 1 ? p - 1 : p, height - 3));
+            for (int q = first; q < first + 3 && q < height; ++q)
+                drawn[static_cast<size_t>(q)] = 'D';
+        }
+        p = end;
+    }
+    return drawn;
+}
+
 // What the track should show: 'D' where one of the pixel row's rows holds a difference, '.' where
-// its rows are compared and equal, ' ' where no comparison stands for them.
+// its rows are compared and equal, ' ' where no comparison stands for them; short marks widened.
 std::string expectedTrack(uint32_t rows, int height, uint32_t compared, const std::vector<uint32_t> &diffs)
 {
     std::string shown;
@@ -69,7 +96,7 @@ std::string expectedTrack(uint32_t rows, int height, uint32_t compared, const st
                 c = 'D';
         shown += c;
     }
-    return shown;
+    return drawnWide(shown);
 }
 
 // What the picture shows in a pane's column: each track pixel row as 'D', '.' or ' ' (the
@@ -179,6 +206,8 @@ TEST_F(MapTest, EachPixelRowShowsWhetherItsRowsHoldADifference)
         {"unequal lengths", 20000, 8000, fixed({100, 7999})},
         {"one pane empty", 20000, 0, fixed({})},
         {"fewer rows than pixels", 1600, 1600, fixed({700})},
+        {"a pair of one row that differs in one byte: the top of the track", 16, 16, fixed({5})},
+        {"a pair that fits, differing in its last row", 200, 200, fixed({199})},
     };
     // The closing rule, drawn over the map, apart from the window colour.
     setSysColour(COLOR_BTNHIGHLIGHT, magenta);
@@ -224,7 +253,12 @@ TEST_F(MapTest, EachPixelRowShowsWhetherItsRowsHoldADifference)
                         EXPECT_EQ(tracks[0], tracks[1]) << "linked maps stand for the same rows";
                     }
                     if (c.size1 == mib64) {
-                        EXPECT_EQ(std::count(tracks[0].begin(), tracks[0].end(), 'D'), 1) << "one pixel row";
+                        EXPECT_EQ(std::count(tracks[0].begin(), tracks[0].end(), 'D'), 3)
+                            << "one pixel row, drawn three high";
+                    }
+                    if (c.size1 == 16) {
+                        EXPECT_EQ(tracks[0][0], 'D');
+                        EXPECT_EQ(tracks[0].back(), ' ') << "the rows below the pair stand for nothing";
                     }
                 }
             }
@@ -396,6 +430,90 @@ TEST_F(MapTest, AClickGoesToTheDifferenceOrTheRowItsPixelRowStandsForAndF8GoesOn
     top = firstRow(0);
     clickTrack(0, 5);
     EXPECT_EQ(firstRow(0), top);
+    EXPECT_TRUE(watch.takeExactly({}));
+}
+
+// A sparse file of `length` zero bytes but for these, one byte each.
+std::string sparseWith(const TestFolder &folder, const std::string &name, uint64_t length,
+                       const std::vector<uint32_t> &ones)
+{
+    std::string path = sparseFile(folder, name, length, "");
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, OPEN_EXISTING, 0, NULL);
+    EXPECT_NE(file, INVALID_HANDLE_VALUE);
+    for (uint32_t at : ones) {
+        LARGE_INTEGER where;
+        where.QuadPart = at;
+        SetFilePointerEx(file, where, NULL, FILE_BEGIN);
+        DWORD written = 0;
+        WriteFile(file, "\x01", 1, &written, NULL);
+    }
+    CloseHandle(file);
+    return path;
+}
+
+// One differing byte in a GiB is one pixel row's mark, drawn three high, and a click up to two
+// pixel rows off it goes there; of two marks four rows apart, the click between goes to the upper.
+TEST_F(MapTest, AMarkOfOnePixelRowInAGibibyteIsDrawnThreeHighAndAClickTwoRowsOffStillHitsIt)
+{
+    const uint64_t gib = uint64_t(1) << 30;
+    const uint32_t rows = static_cast<uint32_t>(gib / 16);
+    repaint();
+    int height = columnOf(0).trackHeight;
+    ASSERT_GT(height, 40);
+    int p0 = height / 2;
+    uint32_t first = static_cast<uint32_t>(pixelRows(rows, height, p0).first + 7) * 16 + 5;
+    // The second difference four pixel rows below; each inside its pixel row's rows, not on the
+    // row a pixel row shares with its neighbour.
+    uint32_t second = static_cast<uint32_t>(pixelRows(rows, height, p0 + 4).first + 9) * 16;
+    std::string one = sparseFile(folder, "gib1.bin", gib, "");
+    std::string two = sparseWith(folder, "gib2.bin", gib, {first, second});
+    loadPath(0, one);
+    loadPath(1, two);
+    repaint();
+    ASSERT_EQ(appState.diffCount, 2u);
+    ColumnSeen seen = columnSeen(captureClient(appState.mainWindow), 0);
+    std::string around = seen.track.substr(static_cast<size_t>(p0 - 3), 11);
+    EXPECT_EQ(around, "..DDD.DDD..") << "each drawn over the pixel rows either side of it";
+    struct Click {
+        int offset;  // from p0
+        long long named;  // -1: no difference, the row of that height at the top
+    };
+    const Click clicks[] = {
+        {0, first},  {-1, first}, {-2, first}, {1, first},  {2, first}, {3, second},
+        {4, second}, {5, second}, {6, second}, {-3, -1},    {7, -1},
+    };
+    for (const Click &c : clicks) {
+        SCOPED_TRACE(c.offset);
+        clickTrack(0, p0 + c.offset);
+        if (c.named >= 0) {
+            EXPECT_EQ(caption(), captionFor(static_cast<uint32_t>(c.named)));
+            EXPECT_EQ(firstRow(0), static_cast<int>(c.named / 16));
+        } else {
+            EXPECT_EQ(caption(), "Pelmora");
+            EXPECT_EQ(firstRow(0), static_cast<int>(pixelRows(rows, height, p0 + c.offset).first));
+        }
+    }
+    EXPECT_TRUE(watch.takeExactly({}));
+}
+
+// Unlinked, the shorter pane's map stands for its own rows: a click on its mark goes there.
+TEST_F(MapTest, UnlinkedAClickOnTheShorterPanesMapGoesToItsMark)
+{
+    appState.scrollUnlinked = 1;
+    loadSized(0, "longer.bin", 40000, {15000});
+    loadSized(1, "shorter.bin", 20000, {15000});
+    repaint();
+    int height = columnOf(1).trackHeight;
+    uint32_t rows = 20000 / 16;
+    int p = -1;
+    for (int q = 0; q < height && p < 0; ++q)
+        if (pixelRows(rows, height, q).last >= 15000 / 16)
+            p = q;
+    ASSERT_GE(p, 0);
+    clickTrack(1, p);
+    EXPECT_EQ(caption(), captionFor(15000));
+    EXPECT_EQ(firstRow(0), 15000 / 16);
+    EXPECT_EQ(firstRow(1), 15000 / 16);
     EXPECT_TRUE(watch.takeExactly({}));
 }
 

@@ -153,6 +153,27 @@ TEST_F(MemoryTest, AReloadNeedsRoomForOneCopyAndAPaneEmptiedForMemoryGetsThatMes
     }
 }
 
+// Pane 1's reload, short of room, sets aside the pair's bits that its block held; pane 2's file
+// has grown meanwhile, and its load finds room only once those bits go as well.
+TEST_F(MemoryTest, AReloadShortOfRoomGivesPaneTwoThePairsBitsThatPaneOneSetAside)
+{
+    const size_t size = 65536, grown = size + 4096;
+    std::string a = patternFile("A.BIN", size, 1), b = patternFile("B.BIN", size, 2);
+    loadPath(0, a);
+    loadPath(1, b);
+    ASSERT_EQ(appState.panes[0].bitsShared, 1) << "equal sizes: pane 1's block holds the pair's bits";
+    writeFile(b, patternBytes(grown, 2));
+    // Room for one more block of bits beside what both panes hold.
+    const uint64_t bitsBlock = (markBitBytes(size) + markSummaryBytes(size) + 4095) / 4096 * 4096;
+    byteBlockSeam.budget = byteBlockSeam.inUse + bitsBlock;
+    sendCommand(IDM_RELOAD);
+    byteBlockSeam.budget = UINT64_MAX;
+    EXPECT_TRUE(watch.takeExactly({})) << "both load";
+    EXPECT_EQ(appState.panes[0].size, size);
+    EXPECT_EQ(appState.panes[1].size, grown);
+    EXPECT_GT(appState.diffCount, 0u);
+}
+
 TEST_F(MemoryTest, ADropOrRecentItemWhoseLoadEmptiedItsPaneShowsItEmpty)
 {
     std::string a = patternFile("A.BIN", 3000, 1), b = patternFile("B.BIN", 3000, 2);
@@ -235,7 +256,7 @@ TEST_F(MemoryRunTest, ASaveWithoutMemoryKeepsTheOldFileAndStillEndsTheLoop)
         EXPECT_EQ(contentsOf(systemFile + ".new"), "<missing>");
         if (!failed) {
             EXPECT_TRUE(watch.takeExactly({}));
-            EXPECT_EQ(contentsOf(systemFile), "0\r\n1\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n");
+            EXPECT_EQ(contentsOf(systemFile), "0\r\n1\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n");
             break;
         }
         ++failures;

@@ -2,6 +2,8 @@
 // directory refuses it.
 #include "tests/win32/harness.h"
 
+#include <commctrl.h>
+
 #include "app/command_ids.h"
 
 namespace {
@@ -57,7 +59,7 @@ TEST_F(SettingsTest, WithoutAFileTheDefaultsStayAndExitWritesTheFile)
     EXPECT_EQ(optionsNow(), (std::vector<int>{0, 0, 90, 65280, 10526880, 0, 1, 1, 0}));
     EXPECT_EQ(exitByCommand(), 0);
     EXPECT_EQ(contentsOf(systemFile), "2\r\n" + oldFile + "\r\n" + newFile +
-                                          "\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n");
+                                          "\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n");
     EXPECT_EQ(contentsOf(userFile), "<missing>");
     EXPECT_EQ(contentsOf(systemFile + ".new"), "<missing>");
 }
@@ -136,6 +138,7 @@ TEST_F(SettingsTest, TheNinthOptionLineTurnsTheMapOffAndAnythingElseThereLeavesI
         {"a file of an earlier version", "", 0, MFS_CHECKED},
         {"an empty line", "\r\n", 0, MFS_CHECKED},
         {"not a number", "no\r\n", 0, MFS_CHECKED},
+        {"2: off, as any value but 0", "2\r\n", 2, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,10 +146,107 @@ TEST_F(SettingsTest, TheNinthOptionLineTurnsTheMapOffAndAnythingElseThereLeavesI
         ASSERT_EQ(createApp(""), 1);
         EXPECT_EQ(appState.diffMapHidden, c.hidden);
         EXPECT_EQ(menuStateOf(IDM_DIFFERENCE_MAP), c.state);
+        // The paint gives the map its column, or none.
+        ShowWindow(appState.mainWindow, SW_SHOW);
+        appState.requestRepaint(2, 1);
+        EXPECT_EQ(appState.renderer.map.shown, c.hidden == 0);
+        EXPECT_EQ(appState.panes[0].textArea.right, appState.panes[0].scroll.right - appState.panes[0].scroll.width -
+                                                       (c.hidden == 0 ? appState.panes[0].scroll.width / 2 : 0));
         EXPECT_EQ(exitByCommand(), 0);
-        EXPECT_EQ(contentsOf(systemFile), eight + (c.hidden ? "1\r\n" : "0\r\n")) << "written as the ninth line";
+        EXPECT_EQ(contentsOf(systemFile), eight + std::to_string(c.hidden) + "\r\n\r\n")
+            << "written as the ninth line, the list's empty place after it";
         TearDown();
         SetUp();
+    }
+}
+
+RECT listRect()
+{
+    RECT r = {0, 0, 0, 0};
+    GetWindowRect(appState.differenceList.window, &r);
+    return r;
+}
+
+std::vector<int> listColumns()
+{
+    std::vector<int> widths;
+    for (int k = 0; k < 4; ++k)
+        widths.push_back(static_cast<int>(
+            SendMessageA(appState.differenceList.listView, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(k), 0)));
+    return widths;
+}
+
+std::vector<int> sidesOf(const RECT &r)
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+// The main window where the list's first place is beside it, at (300, 0), and the list opened.
+void openListBesideNarrowMain()
+{
+    MoveWindow(appState.mainWindow, 0, 0, 300, 500, TRUE);
+    sendCommand(IDM_DIFFERENCE_LIST);
+    ASSERT_NE(appState.differenceList.window, static_cast<HWND>(NULL));
+}
+
+// The list's last place and columns go to the tenth option line as the window closes; the next
+// run opens the list there. A line that holds no usable place opens it as the first time.
+TEST_F(SettingsTest, TheListsPlaceIsTheTenthOptionLineAndTheNextRunOpensItThere)
+{
+    const std::string nine = "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n";
+    ASSERT_EQ(createApp(""), 1);
+    ASSERT_NO_FATAL_FAILURE(openListBesideNarrowMain());
+    EXPECT_EQ(listRect().left, 300) << "the first time, beside the main window";
+    MoveWindow(appState.differenceList.window, 60, 70, 650, 420, TRUE);
+    const std::vector<int> widths = {81, 64, 250, 240};
+    for (int k = 0; k < 4; ++k)
+        SendMessageA(appState.differenceList.listView, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(k),
+                     MAKELPARAM(widths[static_cast<size_t>(k)], 0));
+    EXPECT_EQ(exitByCommand(), 0);
+    EXPECT_EQ(contentsOf(systemFile), nine + "60 70 650 420 81 64 250 240\r\n") << "taken as the list went with the window";
+
+    restart();
+    ASSERT_NO_FATAL_FAILURE(openListBesideNarrowMain());
+    EXPECT_EQ(sidesOf(listRect()), (std::vector<int>{60, 70, 710, 490}));
+    EXPECT_EQ(listColumns(), widths);
+    DestroyWindow(appState.differenceList.window);
+    EXPECT_EQ(exitByCommand(), 0);
+    restart();
+    EXPECT_EQ(exitByCommand(), 0);
+    EXPECT_EQ(contentsOf(systemFile), nine + "60 70 650 420 81 64 250 240\r\n") << "a run without the list keeps its place";
+
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    struct Case {
+        const char *what;
+        std::string line;
+        std::vector<int> sides;  // {}: the first time's place, beside the main window
+    };
+    const Case cases[] = {
+        {"off the screen: moved inside it", "5000 -3000 650 420 81 64 250 240\r\n",
+         {work.right - 650, work.top, work.right, work.top + 420}},
+        {"an earlier version's file", "", {}},
+        {"an empty line", "\r\n", {}},
+        {"garbled", "60 70 six 420 81 64 250 240\r\n", {}},
+        {"short of eight numbers", "60 70 650 420 81 64 250\r\n", {}},
+        {"below the least size", "60 70 40 30 81 64 250 240\r\n", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        AppFixture::SetUpKeepingSettings();
+        writeFile(systemFile, nine + c.line);
+        ASSERT_EQ(createApp(""), 1);
+        ASSERT_NO_FATAL_FAILURE(openListBesideNarrowMain());
+        RECT r = listRect();
+        if (c.sides.empty()) {
+            EXPECT_EQ(r.left, 300);
+            EXPECT_EQ(r.top, 0);
+            EXPECT_NE(listColumns(), widths);
+        } else {
+            EXPECT_EQ(sidesOf(r), c.sides);
+            EXPECT_EQ(listColumns(), widths);
+        }
     }
 }
 
@@ -159,7 +259,7 @@ TEST_F(SettingsTest, WhileTheSystemFileCannotBeReplacedTheSettingsLiveInThePerUs
     appState.layout = 1;
     EXPECT_EQ(exitByCommand(), 0);
     EXPECT_EQ(contentsOf(systemFile), previous) << "the read-only file is left whole";
-    EXPECT_EQ(contentsOf(userFile), "0\r\n1\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n");
+    EXPECT_EQ(contentsOf(userFile), "0\r\n1\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n");
     EXPECT_EQ(contentsOf(systemFile + ".new"), "<missing>");
 
     // The per-user file is the newer one: the next run reads it.
@@ -173,7 +273,7 @@ TEST_F(SettingsTest, WhileTheSystemFileCannotBeReplacedTheSettingsLiveInThePerUs
     ASSERT_TRUE(SetFileAttributesA(userFile.c_str(), FILE_ATTRIBUTE_READONLY));
     appState.fontFace = 1;
     EXPECT_EQ(exitByCommand(), 0);
-    EXPECT_EQ(contentsOf(systemFile), "0\r\n1\r\n1\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n");
+    EXPECT_EQ(contentsOf(systemFile), "0\r\n1\r\n1\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n");
     EXPECT_EQ(contentsOf(userFile), "<missing>");
     restart();
     EXPECT_EQ(appState.fontFace, 1);
@@ -189,7 +289,7 @@ TEST_F(SettingsTest, AFailedWriteKeepsThePreviousSettings)
     appState.fontSize = 120;
     EXPECT_EQ(exitByCommand(), 0);
     EXPECT_EQ(contentsOf(systemFile), previous);
-    EXPECT_EQ(contentsOf(userFile), "1\r\nC:\\KEEP\r\n1\r\n1\r\n120\r\n1\r\n2\r\n0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(contentsOf(userFile), "1\r\nC:\\KEEP\r\n1\r\n1\r\n120\r\n1\r\n2\r\n0\r\n0\r\n0\r\n0\r\n\r\n");
     RemoveDirectoryA((systemFile + ".new").c_str());
 }
 
@@ -205,6 +305,12 @@ std::string textOf(const std::vector<int> &options)
     return text;
 }
 
+// A save's text: the options, then the list's place, empty where the list was never open.
+std::string savedTextOf(const std::vector<int> &options)
+{
+    return textOf(options) + "\r\n";
+}
+
 TEST_F(SettingsTest, APerUserFileThatCannotBeRemovedDoesNotHideTheLaterSaves)
 {
     // One run saves per user while the system file is read-only.
@@ -213,7 +319,7 @@ TEST_F(SettingsTest, APerUserFileThatCannotBeRemovedDoesNotHideTheLaterSaves)
     ASSERT_EQ(createApp(""), 1);
     sendCommand(IDM_LAYOUT_STACKED);
     EXPECT_EQ(exitByCommand(), 0);
-    ASSERT_EQ(contentsOf(userFile), textOf({1, 0, 90, 65280, 10526880, 0, 1, 1, 0}));
+    ASSERT_EQ(contentsOf(userFile), savedTextOf({1, 0, 90, 65280, 10526880, 0, 1, 1, 0}));
     ASSERT_TRUE(SetFileAttributesA(systemFile.c_str(), FILE_ATTRIBUTE_NORMAL));
 
     // Another program keeps the per-user file open without delete sharing from now on.
@@ -224,7 +330,7 @@ TEST_F(SettingsTest, APerUserFileThatCannotBeRemovedDoesNotHideTheLaterSaves)
     EXPECT_EQ(appState.layout, 1);
     sendCommand(IDM_FACE_MINCHO);
     EXPECT_EQ(exitByCommand(), 0);
-    EXPECT_EQ(contentsOf(systemFile), textOf({1, 1, 90, 65280, 10526880, 0, 1, 1, 0}));
+    EXPECT_EQ(contentsOf(systemFile), savedTextOf({1, 1, 90, 65280, 10526880, 0, 1, 1, 0}));
     ASSERT_NE(contentsOf(userFile), "<missing>") << "the per-user file could not be removed";
 
     // Every later run finds the last save, however many there are.
@@ -258,7 +364,7 @@ TEST_F(SettingsTest, OptionCommandsLeaveTheFileAloneAndOnlyTheWindowsDestruction
         std::vector<int> options = optionsNow();
         ASSERT_EQ(options, (std::vector<int>{1, 1, 100, 65280, 10526880, 1, 0, 0, 0}));
         DestroyWindow(appState.mainWindow);
-        EXPECT_EQ(contentsOf(systemFile), textOf(options));
+        EXPECT_EQ(contentsOf(systemFile), savedTextOf(options));
         TearDown();
         SetUp();
     }
