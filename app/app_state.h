@@ -41,6 +41,8 @@ struct AppState {
     // Moves whenever either pane's marks change; both panes point at it.
     ComparisonGeneration comparison;
     int diffMapHidden;    // 0 shows the map beside each bar
+    int offsetsHidden;    // 0 shows each row's offset before its cells
+    int textHidden;       // 0 shows each row's bytes as characters after its cells
     // The list of differences' window and what it shows.
     DifferenceList differenceList;
 

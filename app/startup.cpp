@@ -114,6 +114,8 @@ int AppState::create(HINSTANCE moduleInstance, const wchar_t *commandLine)
     rebuildRecentMenus();
     scrollUnlinked = 0;
     diffMapHidden = 0;
+    offsetsHidden = 0;
+    textHidden = 0;
     loadSettings();
     syncMenuChecks();
     rebuildRecentMenus();

@@ -50,6 +50,8 @@ void onCommand(HWND window, int command)
     case IDM_FIT_TO_WIDTH: toggleFitToWidth(); break;
     case IDM_SCROLL_LINK: toggleScrollLink(); break;
     case IDM_DIFFERENCE_MAP: toggleDifferenceMap(); break;
+    case IDM_SHOW_OFFSETS: toggleOffsets(); break;
+    case IDM_SHOW_TEXT: toggleText(); break;
     case IDM_ABOUT: showAboutBox(appState.instance, window); break;
     default: appState.openRecent(command); break;  // the recent items, and anything unknown
     }

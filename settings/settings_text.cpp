@@ -55,9 +55,12 @@ void readSettings(FILE *file, RecentFiles &recent, StoredOptions &options)
         if (line[0] == '\0' && (feof(file) || ferror(file)))
             break;  // the rest of the count would add this same empty path again
     }
-    int values[9];
-    for (int &value : values)
-        value = leadingInteger(readSettingsLine(file, line));
+    int values[11];
+    for (int i = 0; i < 11; ++i) {
+        if (i == 9)
+            readSettingsLine(file, line);  // option line 10, the list window's place: not read here
+        values[i] = leadingInteger(readSettingsLine(file, line));
+    }
     options.layout = values[0];
     options.fontFace = values[1];
     options.fontSize = values[2];
@@ -67,6 +70,8 @@ void readSettings(FILE *file, RecentFiles &recent, StoredOptions &options)
     options.drawBackground = values[6];
     options.fitToWidth = values[7];
     options.diffMapHidden = values[8];
+    options.offsetsHidden = values[9];
+    options.textHidden = values[10];
 }
 
 std::string settingsText(const RecentFiles &recent, const StoredOptions &options)
@@ -82,8 +87,13 @@ std::string settingsText(const RecentFiles &recent, const StoredOptions &options
                           options.scrollUnlinked,
                           options.drawBackground,
                           options.fitToWidth,
-                          options.diffMapHidden};
-    for (int value : values)
-        text += std::to_string(value) + "\r\n";
+                          options.diffMapHidden,
+                          options.offsetsHidden,
+                          options.textHidden};
+    for (size_t i = 0; i < sizeof(values) / sizeof(values[0]); ++i) {
+        if (i == 9)
+            text += "\r\n";  // option line 10, the list window's place: empty here
+        text += std::to_string(values[i]) + "\r\n";
+    }
     return text;
 }

@@ -13,7 +13,8 @@
 // The longest line the reader takes at once; a line buffer holds that many and a terminator.
 const size_t settingsLineLength = 260;
 
-// The option lines, in the order the file holds them: the eight of every version, then the map's.
+// The option lines, in the order the file holds them: the eight of every version, the map's, the
+// list window's place (line 10, which this version leaves empty), the offsets' and the text's.
 struct StoredOptions {
     int layout;
     int fontFace;
@@ -26,6 +27,10 @@ struct StoredOptions {
     // 1 where the map beside the bars is off: a file of an earlier version, which ends before
     // this line, reads as 0 and so shows the map.
     int diffMapHidden;
+    // Line 11: 0 while each row's offset is shown; line 12: 0 while the text column is. Files of
+    // earlier versions end before them and so show both.
+    int offsetsHidden;
+    int textHidden;
 };
 
 // The leading decimal integer of a line: blanks, a sign and digits up to the first other
