@@ -83,7 +83,11 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         onCommand(window, LOWORD(wParam));
         return 0;
     case WM_LBUTTONDOWN:
+        appState.pointerTip.relay(message, wParam, lParam);
         appState.onMapClick(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+        return 0;
+    case WM_MOUSEMOVE:
+        appState.followPointer(message, wParam, lParam);
         return 0;
     case WM_VSCROLL:
         appState.onVScroll(LOWORD(wParam), reinterpret_cast<HWND>(lParam));

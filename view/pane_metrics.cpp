@@ -96,20 +96,29 @@ int placeAt(int x, int left, int width, int count)
 
 GridHit gridHitAt(const GridGeometry &grid, const GridSpan &span, uint32_t size, int x, int y)
 {
-    GridHit none = {false, 0};
+    GridHit none = {false, 0, {0, 0, 0, 0}};
     const Rect &area = grid.textArea;
     if (x < area.left || x >= area.right || y < grid.top || y >= area.bottom || grid.metrics.rowHeight <= 0)
         return none;
     int64_t row = (static_cast<int64_t>(y) - grid.top) / grid.metrics.rowHeight;
     if (row >= span.rows)
         return none;
-    int k = placeAt(x, grid.places.cellsLeft, grid.metrics.pitch, grid.bytesPerRow);
-    if (k < 0)
-        k = placeAt(x, grid.places.textLeft, grid.charAdvance, grid.bytesPerRow);
+    int left = grid.places.cellsLeft;
+    int width = grid.metrics.pitch;
+    int k = placeAt(x, left, width, grid.bytesPerRow);
+    if (k < 0) {
+        left = grid.places.textLeft;
+        width = grid.charAdvance;
+        k = placeAt(x, left, width, grid.bytesPerRow);
+    }
     if (k < 0)
         return none;
     int64_t position = span.first + row * grid.bytesPerRow + k;
     if (position >= static_cast<int64_t>(size))
         return none;
-    return {true, static_cast<uint32_t>(position)};
+    int top = grid.top + static_cast<int>(row) * grid.metrics.rowHeight;
+    Rect place = {left + k * width, top, left + (k + 1) * width, top + grid.metrics.rowHeight};
+    place.right = place.right < area.right ? place.right : area.right;
+    place.bottom = place.bottom < area.bottom ? place.bottom : area.bottom;
+    return {true, static_cast<uint32_t>(position), place};
 }

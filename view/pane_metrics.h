@@ -64,10 +64,12 @@ struct GridGeometry {
 };
 
 // The byte whose hex cell (the whole pitch by the row height) or character (its advance by the
-// row height) holds the point, among the bytes shown; `on` false over anything else.
+// row height) holds the point, among the bytes shown, and that place cut to the text area; `on`
+// false over anything else.
 struct GridHit {
     bool on;
     uint32_t position;
+    Rect place;
 };
 
 GridHit gridHitAt(const GridGeometry &grid, const GridSpan &span, uint32_t size, int x, int y);

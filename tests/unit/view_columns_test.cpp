@@ -110,6 +110,18 @@ TEST(GridHitAt, CellsAndCharactersOverTheirWholePlace)
     EXPECT_FALSE(gridHitAt(g, span, 60, 392, 30).on);
 }
 
+TEST(GridHitAt, ThePlaceHitCutToTheTextArea)
+{
+    GridMetrics m = gridMetrics(12, 12, 5);
+    GridGeometry g = {gridPlaces(0, m, 12, 7, false, 16), m, 6, 10, {0, 10, 330, 40}, 16};
+    GridSpan span = gridSpan(0, 16, 1, 1000);
+    EXPECT_EQ(gridHitAt(g, span, 1000, 30, 12).place, (Rect{26, 10, 46, 27}));
+    // The cut row's place ends at the text area's bottom.
+    EXPECT_EQ(gridHitAt(g, span, 1000, 320, 30).place, (Rect{306, 27, 326, 40}));
+    // A character of the text column, 6 wide from 326, cut at the text area's right.
+    EXPECT_EQ(gridHitAt(g, span, 1000, 327, 12).place, (Rect{326, 10, 330, 27}));
+}
+
 TEST(GridHitAt, TheTextAreasBottomEndsTheCutRow)
 {
     GridMetrics m = gridMetrics(12, 12, 5);

@@ -83,6 +83,8 @@ TEST(Resources, MainMenuHasEveryItemInItsPlace)
             {"スクロールバーの同期(&D)", 32805, {}},
             sep,
             {"相違点マップを表示する(&M)", IDM_DIFFERENCE_MAP, {}},
+            {"行の位置を表示する(&O)", IDM_SHOW_OFFSETS, {}},
+            {"バイトを文字でも表示する(&T)", IDM_SHOW_TEXT, {}},
         }},
         {"ﾍﾙﾌﾟ(&H)", 0, {{"ﾊﾞｰｼﾞｮﾝ情報(&A)", 104, {}}}},
     };

@@ -1,0 +1,335 @@
+// The columns beside the hex cells: each row's offset before them and its bytes as characters
+// after them, read from the picture's pixels against the same rows drawn with plain GDI calls.
+#include "tests/win32/display_harness.h"
+
+#include <math.h>
+
+#include "app/command_ids.h"
+#include "view/row_columns.h"
+#include "view/text_row.h"
+
+namespace {
+
+// The grid with its columns as the test works it out from the pane's measured text area.
+struct ColumnsGrid {
+    Grid g;
+    int widest;      // the widest digit's advance
+    int offsetLeft;
+    int cellsLeft;
+    int textLeft;
+    int textHeight;  // the text font's size, as createPointFont takes it with g.exact
+    int advance;     // a half-width character's
+    int boxHeight;
+};
+
+const char *fixedFace()
+{
+    return appState.fontFace == 1 ? "ＭＳ 明朝" : "ＭＳ ゴシック";
+}
+
+ColumnsGrid columnsOf(int which)
+{
+    const Pane &pane = appState.panes[which];
+    bool offsets = appState.offsetsHidden == 0, text = appState.textHidden == 0;
+    ColumnsGrid c = {};
+    Grid &g = c.g;
+    if (appState.fitToWidth) {
+        const double perHeight = offsets ? (text ? 43.15 : 34.45) : (text ? 38.45 : 29.75);
+        g.height = static_cast<int>(floor((pane.textArea.right - pane.textArea.left) / perHeight));
+        g.face = g.height < 10 ? "Small Fonts" : fixedFace();
+        g.exact = 1;
+    } else {
+        g.face = fixedFace();
+        g.height = appState.fontSize;
+        g.exact = 0;
+    }
+    HDC surface = CreateCompatibleDC(NULL);
+    HFONT grid = createPointFont(surface, g.face, g.height, g.exact, 0);
+    HGDIOBJ previous = SelectObject(surface, grid);
+    SIZE ff = {};
+    GetTextExtentPoint32A(surface, "FF", 2, &ff);
+    for (char digit : std::string("0123456789ABCDEF")) {
+        SIZE one = {};
+        GetTextExtentPoint32A(surface, &digit, 1, &one);
+        c.widest = std::max<int>(c.widest, one.cx);
+    }
+    HFONT textFont = createPointFont(surface, fixedFace(), g.height, g.exact, 0);
+    SelectObject(surface, textFont);
+    SIZE zero = {};
+    GetTextExtentPoint32A(surface, "0", 1, &zero);
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(surface, &tm);
+    SelectObject(surface, previous);
+    deleteDrawingObject(grid);
+    deleteDrawingObject(textFont);
+    DeleteDC(surface);
+    RECT r = paneRectOf(which);
+    g.cx = ff.cx;
+    g.cy = ff.cy;
+    g.pitch = static_cast<int>(ff.cx * 1.7);
+    g.rowHeight = ff.cy + appState.rowGap;
+    g.y0 = r.top + pane.headerHeight;
+    c.offsetLeft = r.left + ff.cx / 2;
+    c.cellsLeft = c.offsetLeft + (offsets ? 8 * c.widest + g.pitch - g.cx : 0);
+    g.x0 = c.cellsLeft;
+    c.textLeft = c.cellsLeft + 16 * g.pitch;
+    c.textHeight = g.height;
+    c.advance = zero.cx;
+    c.boxHeight = tm.tmAscent + tm.tmDescent;
+    return c;
+}
+
+// A row's characters as the text column is to show them: each with the places it covers.
+struct Shown {
+    WCHAR character;
+    int place;
+    int width;
+};
+
+std::vector<Shown> charactersOf(const Pane &pane, int64_t start, int count)
+{
+    TextCharacter out[16];
+    bool trail = rowStartsWithTrail(pane.data, static_cast<uint32_t>(start), codePageCharacter);
+    int n = rowText(pane.data + start, count, trail, codePageCharacter, out);
+    std::vector<Shown> shown;
+    for (int i = 0; i < n; ++i)
+        shown.push_back({static_cast<WCHAR>(out[i].character), out[i].place, out[i].width});
+    return shown;
+}
+
+// The text area as the grid with its columns shows it, drawn row by row with plain calls: the
+// offset's eight digits, each cell's digits on its mark's box, and each character on its own at
+// its place over the boxes of its bytes.
+void drawExpected(Drawing &d, const Pane &pane, const ColumnsGrid &c, int firstRow)
+{
+    const RECT &area = pane.textArea;
+    const Grid &g = c.g;
+    HFONT grid = createPointFont(d.surface, g.face, g.height, g.exact, 0);
+    HFONT textFont = createPointFont(d.surface, fixedFace(), c.textHeight, g.exact, 0);
+    HGDIOBJ previous = SelectObject(d.surface, grid);
+    int64_t first = static_cast<int64_t>(firstRow) * 16, end = first + 16 * pane.visibleRows;
+    for (int64_t i = first, row = 0; pane.size > 0 && (row == 0 || (i <= end && i < pane.size)); ++row) {
+        bool cut = i == end;
+        int y = g.y0 - area.top + static_cast<int>(row) * g.rowHeight;
+        int64_t start = i;
+        int count = static_cast<int>(std::min<int64_t>(16, pane.size - start));
+        SelectObject(d.surface, grid);
+        if (appState.offsetsHidden == 0) {
+            char offset[9];
+            snprintf(offset, sizeof(offset), "%08X", static_cast<unsigned>(start));
+            SetTextColor(d.surface, GetSysColor(COLOR_GRAYTEXT));
+            SetBkMode(d.surface, TRANSPARENT);
+            TextOutA(d.surface, c.offsetLeft - area.left, y, offset, 8);
+        }
+        SetTextColor(d.surface, GetSysColor(COLOR_WINDOWTEXT));
+        for (int k = 0; k < count; ++k, ++i) {
+            RECT box = {g.x0 - area.left + k * g.pitch, y, g.x0 - area.left + k * g.pitch + g.cx, y + g.cy};
+            if (box.left >= d.width)
+                continue;
+            if (cut && box.bottom > d.height)
+                box.bottom = d.height;
+            if (box.right > d.width)
+                box.right = d.width;
+            SetBkMode(d.surface, pane.marks.markAt(static_cast<uint32_t>(i)) == 0 ? TRANSPARENT : OPAQUE);
+            SetBkColor(d.surface, boxOf(pane.marks.markAt(static_cast<uint32_t>(i))));
+            char digits[3];
+            snprintf(digits, sizeof(digits), "%02X", pane.data[i]);
+            DrawTextA(d.surface, digits, 2, &box, cut ? 0 : DT_NOCLIP);
+        }
+        if (appState.textHidden != 0)
+            continue;
+        int left = c.textLeft - area.left;
+        for (int k = 0; k < count; ++k) {
+            unsigned char mark = pane.marks.markAt(static_cast<uint32_t>(start + k));
+            if (mark == 0)
+                continue;
+            RECT box = {left + k * c.advance, y, left + (k + 1) * c.advance, y + c.boxHeight};
+            HBRUSH brush = CreateSolidBrush(boxOf(mark));
+            FillRect(d.surface, &box, brush);
+            DeleteObject(brush);
+        }
+        SelectObject(d.surface, textFont);
+        SetBkMode(d.surface, TRANSPARENT);
+        for (const Shown &s : charactersOf(pane, start, count))
+            TextOutW(d.surface, left + s.place * c.advance, y, &s.character, 1);
+    }
+    SelectObject(d.surface, previous);
+    deleteDrawingObject(grid);
+    deleteDrawingObject(textFont);
+}
+
+struct ColumnsTest : DisplayFixture {
+    void SetUp() override
+    {
+        DisplayFixture::SetUp();
+        appState.offsetsHidden = 0;
+        appState.textHidden = 0;
+        appState.drawBackground = 0;  // the drawings hold the window colour alone behind the rows
+    }
+    // Pixels of pane which's text area that differ from the expected drawing.
+    int textAreaMismatches(int which)
+    {
+        const Pane &pane = appState.panes[which];
+        const RECT &area = pane.textArea;
+        Drawing expected(area.right - area.left, area.bottom - area.top, GetSysColor(COLOR_WINDOW));
+        drawExpected(expected, pane, columnsOf(which), firstRow(which));
+        return mismatches(captureClient(appState.mainWindow), area.left, area.top, expected);
+    }
+};
+
+std::string bytesOf(std::initializer_list<int> values)
+{
+    std::string s;
+    for (int v : values)
+        s += static_cast<char>(v);
+    return s;
+}
+
+std::string sjis(const char *text)
+{
+    return text;  // literals reach the binary in code page 932
+}
+
+struct PairCase {
+    const char *what;
+    std::string one, two;
+};
+
+// 16 bytes a row.
+const std::vector<PairCase> &pairCases()
+{
+    static const std::string ascii = "Pelmora 1.0.12: compares two files byte by byte.";
+    static const std::vector<PairCase> cases = [] {
+        std::vector<PairCase> c;
+        c.push_back({"equal", ascii, ascii});
+        std::string edges = ascii;
+        edges[16] = 'X';
+        edges[31] = 'Y';
+        c.push_back({"differing in the first and the last byte of a row", ascii, edges});
+        c.push_back({"the longer file's tail", ascii, ascii + "and a tail"});
+        c.push_back({"an empty pane", ascii, ""});
+        // 15 ASCII bytes, then a character split across rows 0 and 1 and a row 2 that starts with
+        // the trail of a character begun in row 1.
+        std::string split = sjis("abcdefghijklmno") + sjis("あ") + sjis("いろはにほへと") + "x" + sjis("ちり") +
+                            sjis("ぬるを");
+        std::string splitChanged = split;
+        splitChanged[16] = static_cast<char>(0xA2);  // あ's trail: 0x82A2 is い
+        c.push_back({"Shift JIS with characters across rows", split, splitChanged});
+        std::string kana;
+        for (int b = 0xA1; b <= 0xDF; ++b)
+            kana += static_cast<char>(b);
+        c.push_back({"half-width katakana", kana, kana.substr(0, 40) + "ABC" + kana.substr(43)});
+        std::string odd = bytesOf({0x7F, 0x80, 0xA0, 0xFD, 0xFE, 0xFF, 0x00, 0x0A, 0x1F, 0x20, 0x7E, 0x5C, 0x82, 0x20,
+                                   0x85, 0x40, 0xFC, 0xFC});
+        c.push_back({"bytes 0x7F, 0x80, 0xA0, 0xFD to 0xFF and other bytes that are no character", odd,
+                     odd + odd});
+        return c;
+    }();
+    return cases;
+}
+
+TEST_F(ColumnsTest, EachOffsetAndCharacterSitsInItsPlaceOnItsMarksBox)
+{
+    for (const PairCase &c : pairCases()) {
+        SCOPED_TRACE(c.what);
+        loadPane(0, "one.bin", c.one);
+        if (!c.two.empty())
+            loadPane(1, "two.bin", c.two);
+        else
+            appState.panes[1].clear();
+        appState.compare();
+        for (const PolicyColumn &column : policyColumns) {
+            SCOPED_TRACE(column.what);
+            usePolicy(column);
+            repaint();
+            for (int which = 0; which < 2; ++which)
+                EXPECT_EQ(textAreaMismatches(which), 0) << "pane " << which + 1;
+        }
+    }
+}
+
+// The first pair alone: the variants of the display (16-bit screen, 144 ppi) run this one.
+TEST_F(ColumnsTest, TheFirstPairShowsBothColumns)
+{
+    const PairCase &c = pairCases()[1];
+    loadPane(0, "one.bin", c.one);
+    loadPane(1, "two.bin", c.two);
+    repaint();
+    for (int which = 0; which < 2; ++which)
+        EXPECT_EQ(textAreaMismatches(which), 0) << "pane " << which + 1;
+}
+
+TEST_F(ColumnsTest, EachCombinationOfTheOptionsOnOnePair)
+{
+    const PairCase &c = pairCases()[4];
+    loadPane(0, "one.bin", c.one);
+    loadPane(1, "two.bin", c.two);
+    struct Case {
+        const char *what;
+        int offsetsHidden, textHidden, fitToWidth, layout;
+    };
+    const Case cases[] = {
+        {"offsets alone, fitted", 0, 1, 1, 0}, {"text alone, fitted", 1, 0, 1, 0},
+        {"both, fitted", 0, 0, 1, 0},          {"offsets alone, 9 points", 0, 1, 0, 0},
+        {"text alone, 9 points", 1, 0, 0, 0},  {"both, 9 points", 0, 0, 0, 0},
+        {"both, fitted, stacked", 0, 0, 1, 1}, {"both, 9 points, stacked", 0, 0, 0, 1},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        appState.offsetsHidden = k.offsetsHidden;
+        appState.textHidden = k.textHidden;
+        appState.fitToWidth = k.fitToWidth;
+        appState.layout = k.layout;
+        repaint();
+        for (int which = 0; which < 2; ++which)
+            EXPECT_EQ(textAreaMismatches(which), 0) << "pane " << which + 1;
+    }
+}
+
+// Fitted to a side-by-side window 800 pixels wide, both columns take the digits down to "Small
+// Fonts"; turning either off makes them larger again.
+TEST_F(ColumnsTest, TurningAColumnOffMakesTheFittedDigitsLarger)
+{
+    loadPane(0, "one.bin", pairCases()[0].one);
+    loadPane(1, "two.bin", pairCases()[0].two);
+    setClientSize(800, 601);
+    repaint();
+    EXPECT_STREQ(columnsOf(0).g.face, "Small Fonts");
+    const int both = appState.renderer.faces[0].ff.cy;
+    int rowsBoth = appState.panes[0].visibleRows;
+    appState.textHidden = 1;
+    repaint();
+    EXPECT_EQ(appState.renderer.faces[0].ff.cx, columnsOf(0).g.cx);
+    appState.offsetsHidden = 1;
+    repaint();
+    EXPECT_GT(appState.renderer.faces[0].ff.cy, both) << "the digits alone are larger";
+    EXPECT_LT(appState.panes[0].visibleRows, rowsBoth) << "and fewer rows are in view";
+}
+
+// The code page's own characters in a Shift JIS text whose characters cross the rows.
+TEST(ColumnsText, AShiftJisTextReadsAsItsCharactersRowByRow)
+{
+    std::string text = sjis("abcdefghijklmno") + sjis("あ") + sjis("いろはにほへと") + "x" + sjis("ちり") + "\xB1\xDF";
+    struct Row {
+        int start;
+        std::wstring shown;  // each full-width character over two places
+    };
+    const Row rows[] = {
+        {0, L"abcdefghijklmno."},
+        {16, L".いろはにほへとx"},
+        {32, L"ちりｱﾟ"},
+    };
+    Pane pane = {};
+    pane.data = reinterpret_cast<unsigned char *>(&text[0]);
+    pane.size = static_cast<uint32_t>(text.size());
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.start);
+        int count = static_cast<int>(std::min<size_t>(16, text.size() - static_cast<size_t>(row.start)));
+        std::wstring got;
+        for (const Shown &s : charactersOf(pane, row.start, count))
+            got += s.character;
+        EXPECT_TRUE(got == row.shown);
+    }
+}
+
+}  // namespace
