@@ -2,9 +2,11 @@
 // after them, read from the picture's pixels against the same rows drawn with plain GDI calls.
 #include "tests/win32/display_harness.h"
 
+#include <commctrl.h>
 #include <math.h>
 
 #include "app/command_ids.h"
+#include "view/map_paint.h"
 #include "view/row_columns.h"
 #include "view/text_row.h"
 
@@ -330,6 +332,157 @@ TEST(ColumnsText, AShiftJisTextReadsAsItsCharactersRowByRow)
             got += s.character;
         EXPECT_TRUE(got == row.shown);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What the tooltip control holds for its tool: the text and the place it shows it over.
+struct ToolHeld {
+    std::string text;
+    RECT place;
+};
+
+ToolHeld toolHeld()
+{
+    ToolHeld held = {"", {0, 0, 0, 0}};
+    HWND tip = appState.pointerTip.tip;
+    if (tip == NULL)
+        return held;
+    char text[1024] = "";
+    TOOLINFOA tool = {};
+    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    tool.hwnd = appState.mainWindow;
+    tool.uId = 1;
+    tool.lpszText = text;
+    SendMessageA(tip, TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+    held.text = text;
+    tool.lpszText = NULL;
+    SendMessageA(tip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool));
+    held.place = tool.rect;
+    return held;
+}
+
+struct TipTest : ColumnsTest {
+    void SetUp() override
+    {
+        ColumnsTest::SetUp();
+        appState.diffMapHidden = 0;
+    }
+    // The pointer moved to (x, y) of the client area; the text the tool holds then.
+    std::string moveTo(int x, int y)
+    {
+        SendMessageA(appState.mainWindow, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+        ToolHeld held = toolHeld();
+        EXPECT_EQ(held.text, appState.pointerTip.text) << "the control holds what the tip was given";
+        return held.text;
+    }
+};
+
+TEST_F(TipTest, OverACellOfEitherPaneItNamesTheOffsetAndBothFilesBytes)
+{
+    std::string one = patternBytes(100, 1), two = one + patternBytes(50, 2);
+    two[40] = static_cast<char>(two[40] ^ 0x5A);
+    loadPane(0, "one.bin", one);
+    loadPane(1, "two.bin", two);
+    setClientSize(1280, 601);  // wide enough for both columns in the fixed face
+    repaint();
+    ASSERT_NE(appState.pointerTip.tip, static_cast<HWND>(NULL)) << "the tooltip control exists";
+    ColumnsGrid c1 = columnsOf(0), c2 = columnsOf(1);
+    auto hex = [](const ColumnsGrid &c, int row, int k, int dx) {
+        return POINT{c.cellsLeft + k * c.g.pitch + dx, c.g.y0 + row * c.g.rowHeight + 1};
+    };
+    auto character = [](const ColumnsGrid &c, int row, int k) {
+        return POINT{c.textLeft + k * c.advance + c.advance / 2, c.g.y0 + row * c.g.rowHeight + c.g.rowHeight - 1};
+    };
+    auto named = [&](uint32_t at) {
+        char text[128];
+        char first[3] = "--", second[3] = "--";
+        if (at < one.size())
+            snprintf(first, sizeof(first), "%02X", static_cast<unsigned char>(one[at]));
+        if (at < two.size())
+            snprintf(second, sizeof(second), "%02X", static_cast<unsigned char>(two[at]));
+        snprintf(text, sizeof(text), "位置 0x%08X (%u)\r\n① %s  ② %s", at, at, first, second);
+        return std::string(text);
+    };
+    struct Case {
+        const char *what;
+        POINT at;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a hex cell of pane 1", hex(c1, 2, 5, 1), named(37)},
+        {"the gap after it, within its pitch", hex(c1, 2, 5, c1.g.pitch - 1), named(37)},
+        {"the differing byte in pane 2", hex(c2, 2, 8, 0), named(40)},
+        {"a character of pane 2", character(c2, 3, 15), named(63)},
+        {"a character of pane 1", character(c1, 0, 0), named(0)},
+        {"the other file's tail", hex(c2, 7, 8, 2), named(120)},
+        {"pane 1 past its end", hex(c1, 7, 8, 2), ""},
+        {"an offset", POINT{c1.offsetLeft + 2, c1.g.y0 + 1}, ""},
+        {"the header", POINT{c1.cellsLeft + 1, 2}, ""},
+        {"below the rows", hex(c1, 9, 0, 1), ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(moveTo(c.at.x, c.at.y), c.text);
+        RECT place = toolHeld().place;
+        if (c.text.empty()) {
+            EXPECT_TRUE(IsRectEmpty(&place)) << "no place";
+        } else {
+            EXPECT_TRUE(PtInRect(&place, c.at)) << "the tool follows the pointer";
+        }
+    }
+}
+
+TEST_F(TipTest, OverTheMapItNamesTheRowsOfThePixelRowAndWhereAClickGoes)
+{
+    std::string one = patternBytes(100, 1), two = one + patternBytes(50, 2);
+    two[40] = static_cast<char>(two[40] ^ 0x5A);
+    loadPane(0, "one.bin", one);
+    loadPane(1, "two.bin", two);
+    repaint();
+    // Pane 2's map: its bar holds no range (every row is in view), so the map stands for its own
+    // 10 rows.
+    const Pane &pane = appState.panes[1];
+    MapColumn map = mapColumnOfPane(pane);
+    ASSERT_GT(map.trackHeight, 100);
+    uint32_t rows = 10;
+    // The middle pixel row of those that stand for `row` alone.
+    auto pixelOf = [&](uint32_t row) {
+        int first = -1, last = -1;
+        for (int p = 0; p < map.trackHeight; ++p) {
+            MapRows r = mapRowsOf(rows, map.trackHeight, p);
+            if (r.first == row && r.last == row) {
+                first = first < 0 ? p : first;
+                last = p;
+            }
+        }
+        return POINT{(map.column.left + map.column.right) / 2, map.trackTop + (first + last) / 2};
+    };
+    struct Case {
+        const char *what;
+        uint32_t row;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"a marked pixel row", 2, "0x00000020 - 0x00000020\r\nクリックすると相違点 0x00000028 へ移動します"},
+        {"an unmarked one far from any mark", 5, "0x00000050 - 0x00000050\r\nクリックするとこの位置へ移動します"},
+        {"where nothing is compared", 9, "0x00000090 - 0x00000090\r\n比較していません"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        POINT at = pixelOf(c.row);
+        EXPECT_EQ(moveTo(at.x, at.y), c.text);
+        RECT place = toolHeld().place;
+        EXPECT_TRUE(PtInRect(&place, at));
+        EXPECT_EQ(place.bottom - place.top, 1) << "one pixel row";
+    }
+    EXPECT_EQ(moveTo(map.column.left, map.trackTop - 1), "") << "beside the arrow button";
+    appState.diffMapHidden = 1;
+    repaint();
+    POINT at = pixelOf(2);
+    EXPECT_EQ(moveTo(at.x - 1, at.y), "") << "no map, no tip";
 }
 
 }  // namespace
