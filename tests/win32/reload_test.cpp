@@ -154,7 +154,7 @@ TEST_F(ReloadTest, EachPaneKeepsItsFirstRowAsFarAsItsNewLengthAllows)
         int top1, top2;               // each pane's first row after; -1 the last screen of that pane's new rows
     };
     const Case cases[] = {
-        {"linked, the leading file got shorter: the last screen of both", 0, 40000, 6000, 8000, 6000, -1, -1},
+        {"linked, the leading file got shorter: the last screen of both", 0, 40000, 32000, 8000, 6000, -1, -1},
         {"linked, the other file leads now: its row kept, the first pane follows", 0, 40000, 30000, 8000, 30000,
          1800, 1800},
         {"unlinked: each its own, the shorter one at its last screen", 1, 40000, 30000, 8000, 30000, -1, 1800},
