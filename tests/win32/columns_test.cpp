@@ -211,9 +211,9 @@ const std::vector<PairCase> &pairCases()
         c.push_back({"the longer file's tail", ascii, ascii + "and a tail"});
         c.push_back({"an empty pane", ascii, ""});
         // 15 ASCII bytes, then a character split across rows 0 and 1 and a row 2 that starts with
-        // the trail of a character begun in row 1.
-        std::string split = sjis("abcdefghijklmno") + sjis("あ") + sjis("いろはにほへと") + "x" + sjis("ちり") +
-                            sjis("ぬるを");
+        // the trail of a character begun in row 1 (ア: 0x83 0x41, whose trail alone would be "A").
+        std::string split = sjis("abcdefghijklmno") + sjis("あ") + sjis("いろはにほへと") + sjis("ア") +
+                            sjis("ちり") + sjis("ぬるを");
         std::string splitChanged = split;
         splitChanged[16] = static_cast<char>(0xA2);  // あ's trail: 0x82A2 is い
         c.push_back({"Shift JIS with characters across rows", split, splitChanged});
@@ -311,15 +311,16 @@ TEST_F(ColumnsTest, TurningAColumnOffMakesTheFittedDigitsLarger)
 // The code page's own characters in a Shift JIS text whose characters cross the rows.
 TEST(ColumnsText, AShiftJisTextReadsAsItsCharactersRowByRow)
 {
-    std::string text = sjis("abcdefghijklmno") + sjis("あ") + sjis("いろはにほへと") + "x" + sjis("ちり") + "\xB1\xDF";
+    std::string text = sjis("abcdefghijklmno") + sjis("あ") + sjis("いろはにほへと") + sjis("ア") + sjis("ちり") +
+                       "\xB1\xDF";
     struct Row {
         int start;
         std::wstring shown;  // each full-width character over two places
     };
     const Row rows[] = {
         {0, L"abcdefghijklmno."},
-        {16, L".いろはにほへとx"},
-        {32, L"ちりｱﾟ"},
+        {16, L".いろはにほへと."},
+        {32, L".ちりｱﾟ"},
     };
     Pane pane = {};
     pane.data = reinterpret_cast<unsigned char *>(&text[0]);
