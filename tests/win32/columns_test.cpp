@@ -167,6 +167,9 @@ struct ColumnsTest : DisplayFixture {
         appState.offsetsHidden = 0;
         appState.textHidden = 0;
         appState.drawBackground = 0;  // the drawings hold the window colour alone behind the rows
+        // Wide enough that both columns fit in the fixed face: Wine's "Small Fonts" has one size,
+        // at which a row of a narrower pane runs past its text area.
+        setClientSize(1280, 601);
     }
     // Pixels of pane which's text area that differ from the expected drawing.
     int textAreaMismatches(int which)
@@ -387,7 +390,6 @@ TEST_F(TipTest, OverACellOfEitherPaneItNamesTheOffsetAndBothFilesBytes)
     two[40] = static_cast<char>(two[40] ^ 0x5A);
     loadPane(0, "one.bin", one);
     loadPane(1, "two.bin", two);
-    setClientSize(1280, 601);  // wide enough for both columns in the fixed face
     repaint();
     ASSERT_NE(appState.pointerTip.tip, static_cast<HWND>(NULL)) << "the tooltip control exists";
     ColumnsGrid c1 = columnsOf(0), c2 = columnsOf(1);
