@@ -489,3 +489,35 @@ TEST_F(TipTest, OverTheMapItNamesTheRowsOfThePixelRowAndWhereAClickGoes)
 }
 
 }  // namespace
+
+namespace {
+
+// With the columns shown the found byte's frame stays on its hex cell: its box's top edge all in
+// the text colour, the character's box of the same byte unframed.
+TEST_F(ColumnsTest, TheFoundBytesFrameStaysOnItsHexCell)
+{
+    std::string one = patternBytes(4000, 1), two = one;
+    two[21] = static_cast<char>(two[21] ^ 0x5A);  // row 1, column 5
+    loadPane(0, "one.bin", one);
+    loadPane(1, "two.bin", two);
+    repaint();
+    sendCommand(IDM_NEXT_DIFFERENCE);
+    ASSERT_EQ(firstRow(0), 1);
+    ASSERT_NE(appState.currentRow.held, 0);
+    Capture shot = captureClient(appState.mainWindow);
+    COLORREF text = shownColour(GetSysColor(COLOR_WINDOWTEXT));
+    for (int which = 0; which < 2; ++which) {
+        SCOPED_TRACE(which);
+        ColumnsGrid c = columnsOf(which);
+        const GridFace &face = appState.renderer.faces[which];
+        unsigned char byte = static_cast<unsigned char>(two[21]);
+        int left = c.cellsLeft + 5 * c.g.pitch;
+        RECT edge = {left, c.g.y0, left + face.advance[byte >> 4] + face.advance[byte & 15], c.g.y0 + 1};
+        EXPECT_EQ(shot.count(edge, text), edge.right - edge.left) << "the hex cell's frame";
+        RECT character = {c.textLeft + 5 * c.advance, c.g.y0, c.textLeft + 6 * c.advance, c.g.y0 + 1};
+        EXPECT_LT(shot.count(character, text), c.advance) << "no frame on the character";
+        EXPECT_GT(shot.count(character, shownColour(appState.diffColour)), 0) << "which stands on the differing colour";
+    }
+}
+
+}  // namespace
