@@ -260,6 +260,7 @@ void Renderer::paintHexGrid(const Pane &pane, const PaintColours &colours, int f
     int width = pane.textArea.right - pane.textArea.left;
     HFONT grid = font(p, gridFontUse, gridFontRequest(fontFace, fontSize, fitToWidth, width, columns)).font;
     const GridFace &face = faces[p];
+    shownGrids[p].shown = false;
     if (pane.size == 0) {
         paintDifferenceMap(pane, colours);
         return;
@@ -295,6 +296,11 @@ void Renderer::paintHexGrid(const Pane &pane, const PaintColours &colours, int f
         HFONT text = font(p, textFontUse, textFontRequest(fontFace, fontSize, fitToWidth, width, columns)).font;
         paintRowText(*this, pane, text, textFaces[p], columnsPlace, colours.diff, colours.same);
     }
+    // The text font, and with it its advance, is made by the text column's paint.
+    shownGrids[p] = {true,
+                     {places, metrics, columns.text ? textFaces[p].advance : 0, paneRect.top + pane.headerHeight,
+                      toRect(pane.textArea), bytesPerRow},
+                     span};
     paintDifferenceMap(pane, colours);
 
     RECT rule = {paneRect.left, paneRect.bottom - 1, paneRect.right, paneRect.bottom};

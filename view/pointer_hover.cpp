@@ -7,26 +7,13 @@
 
 namespace {
 
-// What the pointer at (x, y) is over in pane i's grid, as the last paint drew it.
+// What the pointer at (x, y) is over in pane i's grid, as the last paint placed it.
 GridHit gridHitOf(const AppState &app, int i, int x, int y)
 {
-    const Pane &pane = app.panes[i];
-    const Renderer &r = app.renderer;
-    const GridFace &face = r.faces[i];
-    if (pane.size == 0 || face.fontSerial == 0)
+    const Renderer::ShownGrid &grid = app.renderer.shownGrids[i];
+    if (!grid.shown)
         return {false, 0, {0, 0, 0, 0}};
-    RECT rects[2];
-    app.splitClient(&rects[0], &rects[1]);
-    GridMetrics metrics = gridMetrics(face.ff.cx, face.ff.cy, app.rowGap);
-    GridGeometry grid = {gridPlaces(rects[i].left, metrics, face.ff.cx, face.widestAdvance, r.columns.offsets,
-                                    app.bytesPerRow),
-                         metrics,
-                         r.columns.text ? r.textFaces[i].advance : 0,
-                         rects[i].top + pane.headerHeight,
-                         toRect(pane.textArea),
-                         app.bytesPerRow};
-    GridSpan span = gridSpan(pane.scroll.firstVisibleRow(pane.visibleRows), app.bytesPerRow, pane.visibleRows, pane.size);
-    return gridHitAt(grid, span, pane.size, x, y);
+    return gridHitAt(grid.geometry, grid.span, app.panes[i].size, x, y);
 }
 
 int byteOf(const Pane &pane, uint32_t position)

@@ -13,6 +13,7 @@
 #include "view/layout_math.h"
 #include "view/map_inputs.h"
 #include "view/paint_policy.h"
+#include "view/pane_metrics.h"
 
 struct Pane;
 
@@ -51,6 +52,13 @@ struct Renderer {
     unsigned ways = 0;        // PaintWay flags of the latest paint
     MapInputs map;            // of the paint under way
     GridColumns columns;      // the columns beside the cells, of the paint under way
+    // Each pane's grid as the latest paint placed it, for what the pointer is over; `shown` false
+    // where it painted no rows.
+    struct ShownGrid {
+        bool shown = false;
+        GridGeometry geometry = {};
+        GridSpan span = {};
+    } shownGrids[2];
 
     // The off-screen surface for a paint of width x height pixels: the previous paint's where the
     // size stays, else made anew. Every paint covers all of its picture again.
