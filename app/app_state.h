@@ -9,6 +9,7 @@
 #include "settings/recent_files.h"
 #include "navigate/difference_list.h"
 #include "navigate/jump_state.h"
+#include "view/pointer_tip.h"
 #include "view/renderer.h"
 
 struct AppState {
@@ -41,8 +42,12 @@ struct AppState {
     // Moves whenever either pane's marks change; both panes point at it.
     ComparisonGeneration comparison;
     int diffMapHidden;    // 0 shows the map beside each bar
+    int offsetsHidden;    // 0 shows each row's offset before its cells
+    int textHidden;       // 0 shows each row's bytes as characters after its cells
     // The list of differences' window and what it shows.
     DifferenceList differenceList;
+    // The tooltip that names the byte or the map's pixel row under the pointer.
+    PointerTip pointerTip;
 
     int create(HINSTANCE moduleInstance, const wchar_t *commandLine);
     // After every load and reload: the marks and count anew, the window title back, and the
@@ -92,6 +97,9 @@ struct AppState {
     void nameCurrentRow();
     // A left click in the client area: on a map's track, the view goes where that pixel row stands.
     void onMapClick(int x, int y);
+    // A pointer message over the client area: the tooltip told what is under the pointer, and
+    // given the message to time its showing by.
+    void followPointer(UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 // The one application record.

@@ -41,6 +41,8 @@
 #define IDM_PREVIOUS_DIFFERENCE 32810
 #define IDM_DIFFERENCE_LIST 32811
 #define IDM_DIFFERENCE_MAP 32812
+#define IDM_SHOW_OFFSETS 32813
+#define IDM_SHOW_TEXT 32814
 
 // Recent-file items: one block of five per content submenu.
 #define IDM_RECENT1_FIRST 32785
@@ -57,6 +59,8 @@ static_assert(IDM_NEXT_DIFFERENCE > IDM_SAME_COLOUR && IDM_PREVIOUS_DIFFERENCE =
               "difference commands after the option commands");
 static_assert(IDM_DIFFERENCE_MAP > IDM_RECENT2_FIRST + RECENT_CAPACITY - 1, "the map's command past the recent blocks");
 static_assert(IDM_DIFFERENCE_LIST > IDM_PREVIOUS_DIFFERENCE, "the list of differences after the recent blocks");
+static_assert(IDM_SHOW_OFFSETS == IDM_DIFFERENCE_MAP + 1 && IDM_SHOW_TEXT == IDM_SHOW_OFFSETS + 1,
+              "the columns' commands after the map's");
 #endif
 
 #endif

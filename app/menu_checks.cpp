@@ -88,6 +88,14 @@ void AppState::syncMenuChecks()
         checkItem(IDM_DIFFERENCE_MAP);
     else
         uncheckItem(IDM_DIFFERENCE_MAP);
+    if (offsetsHidden == 0)
+        checkItem(IDM_SHOW_OFFSETS);
+    else
+        uncheckItem(IDM_SHOW_OFFSETS);
+    if (textHidden == 0)
+        checkItem(IDM_SHOW_TEXT);
+    else
+        uncheckItem(IDM_SHOW_TEXT);
 
     const int sizeItems[] = {IDM_SIZE_SMALL, IDM_SIZE_MEDIUM, IDM_SIZE_LARGE};
     if (fitToWidth == 0) {

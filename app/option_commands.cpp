@@ -55,12 +55,24 @@ void toggleDifferenceMap()
     showOptions();
 }
 
-// Here an odd value links the bars again.
+// As for the map, an odd value shows the column again.
+void toggleOffsets()
+{
+    appState.offsetsHidden = appState.offsetsHidden == 0 ? 1 : 0;
+    showOptions();
+}
+
+void toggleText()
+{
+    appState.textHidden = appState.textHidden == 0 ? 1 : 0;
+    showOptions();
+}
+
+// Here an odd value links the bars again. The view stays: unlinked, each bar keeps its position;
+// linked, the paint gives the other bar the leading one's.
 void toggleScrollLink()
 {
     appState.scrollUnlinked = appState.scrollUnlinked == 0 ? 1 : 0;
-    appState.panes[0].scroll.reset();
-    appState.panes[1].scroll.reset();
     showOptions();
 }
 

@@ -14,6 +14,8 @@ void toggleBackground();
 void toggleFitToWidth();
 void toggleScrollLink();
 void toggleDifferenceMap();
+void toggleOffsets();
+void toggleText();
 // Runs the colour dialog from `initial`; a cancelled dialog leaves `initial` as its colour.
 COLORREF chooseColour(COLORREF initial);
 

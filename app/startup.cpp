@@ -97,6 +97,8 @@ int AppState::create(HINSTANCE moduleInstance, const wchar_t *commandLine)
     panes[1].partner = &panes[0];
     if (!panes[1].scroll.create(mainWindow, instance))
         return 0;
+    pointerTip = PointerTip{};
+    pointerTip.create(mainWindow, instance);
 
     recentMenu1 = submenuAt(submenuAt(GetMenu(mainWindow), 0), 0);
     recentMenu2 = submenuAt(submenuAt(GetMenu(mainWindow), 0), 1);
@@ -115,6 +117,8 @@ int AppState::create(HINSTANCE moduleInstance, const wchar_t *commandLine)
     scrollUnlinked = 0;
     diffMapHidden = 0;
     differenceList.place = ListPlace{};
+    offsetsHidden = 0;
+    textHidden = 0;
     loadSettings();
     syncMenuChecks();
     rebuildRecentMenus();

@@ -50,6 +50,8 @@ void onCommand(HWND window, int command)
     case IDM_FIT_TO_WIDTH: toggleFitToWidth(); break;
     case IDM_SCROLL_LINK: toggleScrollLink(); break;
     case IDM_DIFFERENCE_MAP: toggleDifferenceMap(); break;
+    case IDM_SHOW_OFFSETS: toggleOffsets(); break;
+    case IDM_SHOW_TEXT: toggleText(); break;
     case IDM_ABOUT: showAboutBox(appState.instance, window); break;
     default: appState.openRecent(command); break;  // the recent items, and anything unknown
     }
@@ -81,7 +83,11 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         onCommand(window, LOWORD(wParam));
         return 0;
     case WM_LBUTTONDOWN:
+        appState.pointerTip.relay(message, wParam, lParam);
         appState.onMapClick(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+        return 0;
+    case WM_MOUSEMOVE:
+        appState.followPointer(message, wParam, lParam);
         return 0;
     case WM_VSCROLL:
         appState.onVScroll(LOWORD(wParam), reinterpret_cast<HWND>(lParam));

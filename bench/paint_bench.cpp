@@ -43,6 +43,11 @@ const double jumpTargetMs = 100.0;
 // The map beside the bars: its own step in a paint of the 1 GiB pair.
 const int mapRuns = 200;
 const double mapTargetMs = 0.5;
+// With the offsets and the text beside the cells (the defaults) a full paint may reach this many
+// times the floor beside it: the characters are no digit stamps, and the smaller font shows more rows.
+const double columnsFloorFactor = 1.25;
+// The tooltip's work for one pointer move over the panes and the maps.
+const double tipTargetMs = 0.2;
 
 struct Figures {
     double median, min, p90;
@@ -364,8 +369,8 @@ int main(int argc, char **argv)
     HWND bar2 = appState.panes[1].scroll.hwnd;
     timeBarPaints(bar1, bar2);
 
-    Series smallPaints, bigPaints, smallInvalidated, bigInvalidated, scrollTimes;
-    std::vector<double> floorFullSmall, floorFullBig, floorCopy, floorStep;
+    Series smallPaints, bigPaints, smallInvalidated, bigInvalidated, scrollTimes, bigPlainPaints;
+    std::vector<double> floorFullSmall, floorFullBig, floorCopy, floorStep, floorFullPlain;
     PaintFloor floor;
     // Beside the main window, with its picture as it stands; its bars take each pair's states.
     HWND bars[2] = {bar1, bar2};
@@ -396,6 +401,13 @@ int main(int argc, char **argv)
         if (!timePair(round, "small", argv[1], argv[2], smallPaints, smallInvalidated, floorFullSmall) ||
             !timePair(round, "big", argv[3], argv[4], bigPaints, bigInvalidated, floorFullBig))
             return finish(1);
+        // The big pair again with neither column, as the paint was before them.
+        appState.offsetsHidden = 1;
+        appState.textHidden = 1;
+        timePaintsBesideFloor(bigPlainPaints, floorFullPlain, paintRunsPerRound, floor, bars);
+        appState.offsetsHidden = 0;
+        appState.textHidden = 0;
+        appState.requestRepaint(2, 1);
         timeFloor(floorCopy, floorRunsPerRound, [&floor](int) { floor.copyOnly(); });
         // Linked line-down steps from the top of the big pair, sent for pane 1's bar: pane 2's
         // bar follows and both panes repaint.
@@ -420,6 +432,9 @@ int main(int argc, char **argv)
     Figures scroll = figuresOf(scrollTimes.total);
     printFigures("paint", "small", small);
     printFigures("paint", "big", big);
+    Figures bigPlain = figuresOf(bigPlainPaints.total);
+    Figures fullFloorPlain = figuresOf(floorFullPlain);
+    printFigures("paint", "big_without_columns", bigPlain);
     printFigures("invalidate_paint", "small", figuresOf(smallInvalidated.total));
     printFigures("invalidate_paint", "big", figuresOf(bigInvalidated.total));
     printFigures("scroll_line_down", "big", scroll);
@@ -445,6 +460,30 @@ int main(int argc, char **argv)
     }
     Figures mapStep = figuresOf(mapMs);
     printFigures("map_step_both_panes", "big", mapStep);
+
+    // The tooltip's work for pointer moves across both panes' rows (cells, characters, offsets
+    // and gaps) and down both maps: most moves stay in a cell, the others move the tool.
+    std::vector<double> tipMs;
+    std::vector<LPARAM> points;
+    for (int y : {60, 200, 520, 900})
+        for (int x = 0; x < clientWidth; x += 7)
+            points.push_back(MAKELPARAM(x, y));
+    for (int i = 0; i < 2; ++i) {
+        const PaneScrollBar &bar = appState.panes[i].scroll;
+        for (int y = bar.top; y < bar.bottom; y += 5)
+            points.push_back(MAKELPARAM(bar.right - bar.width - 2, y));
+    }
+    for (int run = 0; run < warmUps + 2; ++run)
+        for (LPARAM point : points) {
+            double start = secondsNow();
+            appState.followPointer(WM_MOUSEMOVE, 0, point);
+            double took = (secondsNow() - start) * 1000.0;
+            if (run >= warmUps)
+                tipMs.push_back(took);
+        }
+    appState.followPointer(WM_MOUSEMOVE, 0, MAKELPARAM(0, 0));
+    Figures tip = figuresOf(tipMs);
+    printFigures("pointer_tip_move", "big", tip);
 
     // Both bars at their last position (the control holds nPos at nMax - nPage + 1): the last rows.
     for (HWND bar : {bar1, bar2}) {
@@ -508,6 +547,7 @@ int main(int argc, char **argv)
     printf("\n");
     printBreakdown("paint_small", smallPaints);
     printBreakdown("paint_big", bigPaints);
+    printBreakdown("paint_big_without_columns", bigPlainPaints);
     printBreakdown("paint_big_end", endPaints);
     printBreakdown("scroll_line_down_big", scrollTimes);
     printBreakdown("next_difference_jump", jumpTimes);
@@ -521,6 +561,13 @@ int main(int argc, char **argv)
            (big.median / fullFloorBig.median) / (small.median / fullFloorSmall.median));
     printTarget("paint 1 KiB", small.median, fullFloorSmall.median);
     printTarget("paint 1 GiB", big.median, fullFloorBig.median);
+    printf("paint 1 GiB with both columns = %.3f ms, %.2f x its floor %.3f ms  (target <= %.2f x the floor)  %s\n",
+           big.median, big.median / fullFloorBig.median, fullFloorBig.median, columnsFloorFactor,
+           verdict(big.median <= columnsFloorFactor * fullFloorBig.median));
+    printf("paint 1 KiB with both columns = %.3f ms, %.2f x its floor %.3f ms  (target <= %.2f x the floor)  %s\n",
+           small.median, small.median / fullFloorSmall.median, fullFloorSmall.median, columnsFloorFactor,
+           verdict(small.median <= columnsFloorFactor * fullFloorSmall.median));
+    printTarget("paint 1 GiB without the columns", bigPlain.median, fullFloorPlain.median);
     printTarget("line-down scroll 1 GiB", scroll.median, stepFloor.median);
     printf("sanity: paint 1 GiB at the last rows median = %.3f ms, %.2f x the top  (expected close to 1)\n",
            end.median, end.median / big.median);
@@ -532,6 +579,8 @@ int main(int argc, char **argv)
            jump.median, jumpTargetMs, verdict(jump.median <= jumpTargetMs), jump.median / big.median, big.median);
     printf("map beside the bars, 1 GiB pair: both maps' own step median = %.3f ms  (target %.1f ms)  %s\n",
            mapStep.median, mapTargetMs, verdict(mapStep.median <= mapTargetMs));
+    printf("tooltip, one pointer move: median = %.4f ms, p90 %.4f ms, over %d moves  (target %.1f ms)  %s\n",
+           tip.median, tip.p90, tip.runs, tipTargetMs, verdict(tip.median <= tipTargetMs && tip.p90 <= tipTargetMs));
     fflush(stdout);
     return finish(unpaintedRuns == 0 && scrolledRight && jumpedRight ? 0 : 1);
 }

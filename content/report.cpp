@@ -133,8 +133,9 @@ void AppState::reloadBoth()
         panes[which].clear();
         text.showBox(mainWindow, "更新失敗", MB_OK);
     }
-    panes[0].scroll.reset();
-    panes[1].scroll.reset();
+    // Each pane keeps its first row as far as its new length allows; the next paint ranges both
+    // bars anew, as either file may now lead.
+    renderer.memory.reloaded = true;
     compare();
     requestRepaint(2, 1);
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the display tests (grid, paint, scroll, measure, font, repaint, frame, map, the list's End
+# Runs the display tests (grid, the columns' first pair, paint, scroll, measure, font, repaint, frame, map, the list's End
 # at its cap) once more on other displays: a 16-bit screen, and a prefix whose LogPixels is 144
 # (Wine then gives every program 144 pixels per inch, unscaled). Both runs go side by side, each in its own private display and
 # fresh Wine prefix, one test process each, with a time-out; their output goes to
@@ -10,7 +10,7 @@ set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-suite='GridTest.*:PaintTest.*:ScrollTest.*:MeasureTest.*:FontTest.*:RepaintTest.*:FrameTest.*:MapTest.*:ListTest.EndOnACountAtTheCap*'
+suite='GridTest.*:ColumnsTest.TheFirstPairShowsBothColumns:PaintTest.*:ScrollTest.*:MeasureTest.*:FontTest.*:RepaintTest.*:FrameTest.*:MapTest.*:ListTest.EndOnACountAtTheCap*'
 tests="$root/build/win/bin/pelmora_win32_tests.exe"
 [ -f "$tests" ] || { echo "display-variants: no $tests: build the Windows tree first" >&2; exit 1; }
 

@@ -22,7 +22,7 @@ StoredOptions optionsOf(const AppState &app)
 {
     return {app.layout,         app.fontFace,       app.fontSize,  app.diffColour, app.sameColour,
             app.scrollUnlinked, app.drawBackground, app.fitToWidth,
-            app.diffMapHidden,  app.differenceList.place};
+            app.diffMapHidden,  app.differenceList.place, app.offsetsHidden, app.textHidden};
 }
 
 void takeOptions(AppState &app, const StoredOptions &options)
@@ -37,6 +37,8 @@ void takeOptions(AppState &app, const StoredOptions &options)
     app.fitToWidth = options.fitToWidth;
     app.diffMapHidden = options.diffMapHidden;
     app.differenceList.place = options.listPlace;
+    app.offsetsHidden = options.offsetsHidden;
+    app.textHidden = options.textHidden;
 }
 
 // Writes the text beside the file first and only then puts it in the file's place, so a

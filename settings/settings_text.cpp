@@ -100,6 +100,8 @@ constexpr OptionLine optionLines[] = {
     numberLine<&StoredOptions::fitToWidth>(),
     numberLine<&StoredOptions::diffMapHidden>(),
     {readListPlace, writeListPlace},
+    numberLine<&StoredOptions::offsetsHidden>(),
+    numberLine<&StoredOptions::textHidden>(),
 };
 
 }  // namespace

@@ -14,8 +14,8 @@
 // The longest line the reader takes at once; a line buffer holds that many and a terminator.
 const size_t settingsLineLength = 260;
 
-// The option lines, in the order the file holds them: the eight of every version, then the map's,
-// then the list window's place.
+// The option lines, in the order the file holds them: the eight of every version, the map's, the
+// list window's place, the offsets' and the text's.
 struct StoredOptions {
     int layout;
     int fontFace;
@@ -30,6 +30,10 @@ struct StoredOptions {
     int diffMapHidden;
     // The list window's last place, or none (an empty line, or an earlier version's file).
     ListPlace listPlace;
+    // Line 11: 0 while each row's offset is shown; line 12: 0 while the text column is. Files of
+    // earlier versions end before them and so show both.
+    int offsetsHidden;
+    int textHidden;
 };
 
 // The leading decimal integer of a line: blanks, a sign and digits up to the first other

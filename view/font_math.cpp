@@ -31,9 +31,11 @@ int pointFontHeight(int tenthsOfPoint, float ppi)
     return -static_cast<int>(pixels);
 }
 
-int fittedGridHeight(int textAreaWidth)
+int fittedGridHeight(int textAreaWidth, GridColumns columns)
 {
-    return static_cast<int>(floor(textAreaWidth / 29.75));
+    // A row's width in grid-font heights (cx about h): 16 cells of 1.7 cx and the indents.
+    const double perHeight[2][2] = {{29.75, 38.45}, {34.45, 43.15}};
+    return static_cast<int>(floor(textAreaWidth / perHeight[columns.offsets ? 1 : 0][columns.text ? 1 : 0]));
 }
 
 FontRequest headerFontRequest(int fontFace, int fontSize, int fitToWidth)
@@ -42,13 +44,20 @@ FontRequest headerFontRequest(int fontFace, int fontSize, int fitToWidth)
             heavyWeight};
 }
 
-FontRequest gridFontRequest(int fontFace, int fontSize, int fitToWidth, int textAreaWidth)
+FontRequest gridFontRequest(int fontFace, int fontSize, int fitToWidth, int textAreaWidth, GridColumns columns)
 {
     const char *face = fontFace == 1 ? minchoFixed : gothicFixed;
     if (fitToWidth == 0)
         return {face, fontSize, 0, 0};
-    int height = fittedGridHeight(textAreaWidth);
+    int height = fittedGridHeight(textAreaWidth, columns);
     return {height < 10 ? smallFonts : face, height, 1, 0};
+}
+
+FontRequest textFontRequest(int fontFace, int fontSize, int fitToWidth, int textAreaWidth, GridColumns columns)
+{
+    FontRequest request = gridFontRequest(fontFace, fontSize, fitToWidth, textAreaWidth, columns);
+    request.face = fontFace == 1 ? minchoFixed : gothicFixed;
+    return request;
 }
 
 FontRequest numeralFontRequest(int textAreaHeight)

@@ -18,12 +18,23 @@ struct FontRequest {
     int weight;  // 0 the default weight
 };
 
-// The pixel height of the grid font fitted to a text area's width: floor(width / 29.75).
-int fittedGridHeight(int textAreaWidth);
+// The columns a row shows beside its hex cells: its first byte's offset before them, its bytes
+// as characters after them.
+struct GridColumns {
+    bool offsets = false;
+    bool text = false;
+};
+
+// The pixel height of the grid font fitted to a text area's width: floor(width / 29.75) for the
+// cells alone; the offsets add 4 cx and a gap (34.45), the text a gap and 8 cx (38.45), both 43.15.
+int fittedGridHeight(int textAreaWidth, GridColumns columns = {});
 
 // Face codes other than 1 use the Gothic faces.
 FontRequest headerFontRequest(int fontFace, int fontSize, int fitToWidth);
-FontRequest gridFontRequest(int fontFace, int fontSize, int fitToWidth, int textAreaWidth);
+FontRequest gridFontRequest(int fontFace, int fontSize, int fitToWidth, int textAreaWidth, GridColumns columns = {});
+// The text column's font: the grid font's height in the fixed face, also where the digits take
+// "Small Fonts", which has no kana or kanji.
+FontRequest textFontRequest(int fontFace, int fontSize, int fitToWidth, int textAreaWidth, GridColumns columns);
 FontRequest numeralFontRequest(int textAreaHeight);
 
 #endif

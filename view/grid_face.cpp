@@ -55,6 +55,21 @@ void findReach(HDC surface, HFONT font, GridFace &face)
 
 }  // namespace
 
+TextFace findTextFace(HDC surface, HFONT font, int fontSerial)
+{
+    TextFace face;
+    face.fontSerial = fontSerial;
+    HGDIOBJ previous = SelectObject(surface, font);
+    SIZE one = {0, 0};
+    GetTextExtentPoint32A(surface, "0", 1, &one);
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(surface, &tm);
+    SelectObject(surface, previous);
+    face.advance = one.cx;
+    face.boxHeight = tm.tmAscent + tm.tmDescent;
+    return face;
+}
+
 GridFace findGridFace(HDC surface, HFONT font, int fontSerial)
 {
     GridFace face;

@@ -28,4 +28,14 @@ struct GridFace {
 // Of the font, measured on the surface (which holds the font's resolution).
 GridFace findGridFace(HDC surface, HFONT font, int fontSerial);
 
+// What the text column's font gives its characters: the advance of a half-width one (a
+// full-width one takes two), and the height of the box behind them.
+struct TextFace {
+    int fontSerial = 0;
+    int advance = 0;
+    int boxHeight = 0;
+};
+
+TextFace findTextFace(HDC surface, HFONT font, int fontSerial);
+
 #endif

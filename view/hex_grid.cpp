@@ -4,6 +4,7 @@
 #include "content/pane.h"
 #include "navigate/current_row.h"
 #include "view/pane_metrics.h"
+#include "view/row_columns.h"
 
 namespace {
 
@@ -258,10 +259,10 @@ void Renderer::paintHexGrid(const Pane &pane, const PaintColours &colours, int f
     HDC surface = buffer.surface;
     int p = pane.index == 0 ? 0 : 1;
     SetTextColor(surface, colours.text);
-    HFONT grid = font(p, gridFontUse,
-                      gridFontRequest(fontFace, fontSize, fitToWidth, pane.textArea.right - pane.textArea.left))
-                     .font;
+    int width = pane.textArea.right - pane.textArea.left;
+    HFONT grid = font(p, gridFontUse, gridFontRequest(fontFace, fontSize, fitToWidth, width, columns)).font;
     const GridFace &face = faces[p];
+    shownGrids[p].shown = false;
     if (pane.size == 0) {
         paintDifferenceMap(pane, colours);
         return;
@@ -276,7 +277,8 @@ void Renderer::paintHexGrid(const Pane &pane, const PaintColours &colours, int f
                      policy.stamps[p] ? &stamper : nullptr, GetBkColor(surface)};
     int64_t i = span.first;
     int y = paneRect.top + pane.headerHeight;
-    int x0 = paneRect.left + metrics.indent;
+    GridPlaces places = gridPlaces(paneRect.left, metrics, face.ff.cx, face.widestAdvance, columns.offsets, bytesPerRow);
+    int x0 = places.cellsLeft;
     for (int row = 0; row < span.rows; ++row) {
         if (row == span.clippedRow) {
             RECT cell = {x0, y, x0 + face.ff.cx, y + face.ff.cy};
@@ -288,7 +290,19 @@ void Renderer::paintHexGrid(const Pane &pane, const PaintColours &colours, int f
         }
         y += metrics.rowHeight;
     }
+    RowColumnsPlace columnsPlace = {places, span, bytesPerRow, paneRect.top + pane.headerHeight, metrics.rowHeight};
+    if (columns.offsets)
+        paintRowOffsets(*this, pane, face, columnsPlace, colours.offset);
     SelectObject(surface, previous);
+    if (columns.text) {
+        HFONT text = font(p, textFontUse, textFontRequest(fontFace, fontSize, fitToWidth, width, columns)).font;
+        paintRowText(*this, pane, text, textFaces[p], columnsPlace, colours.diff, colours.same);
+    }
+    // The text font, and with it its advance, is made by the text column's paint.
+    shownGrids[p] = {true,
+                     {places, metrics, columns.text ? textFaces[p].advance : 0, paneRect.top + pane.headerHeight,
+                      toRect(pane.textArea), bytesPerRow},
+                     span};
     paintDifferenceMap(pane, colours);
 
     RECT rule = {paneRect.left, paneRect.bottom - 1, paneRect.right, paneRect.bottom};

@@ -6,7 +6,7 @@
 
 #include "view/font_math.h"
 
-enum FontUse : int { headerFontUse, gridFontUse, numeralFontUse, fontUses };
+enum FontUse : int { headerFontUse, gridFontUse, numeralFontUse, textFontUse, fontUses };
 
 // One font, with what it was made from.
 struct KeptFont {

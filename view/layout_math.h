@@ -31,6 +31,15 @@ struct PaintMemory {
     bool changedSince(int layout, int fontSize, int fitToWidth, const Rect &client) const;
     void remember(int layout, int fontSize, int fitToWidth, const Rect &client);
     bool mapChangedSince(int mapHidden) const { return (mapHidden == 0) != (lastMapHidden == 0); }
+    // The columns beside the cells change the fitted grid font and with it the rows in view.
+    int lastOffsetsHidden = 0;
+    int lastTextHidden = 0;
+    bool columnsChangedSince(int offsetsHidden, int textHidden) const
+    {
+        return (offsetsHidden == 0) != (lastOffsetsHidden == 0) || (textHidden == 0) != (lastTextHidden == 0);
+    }
+    // Set by a reload, whose files may change which pane leads: the next paint ranges both bars.
+    bool reloaded = false;
 };
 
 enum : int { rangeBar1 = 1, rangeBar2 = 2 };

@@ -49,6 +49,7 @@ void AppState::paint()
     clock.mark(paintStepBegin);
 
     renderer.map = {diffMapHidden == 0, bytesPerRow};
+    renderer.columns = {offsetsHidden == 0, textHidden == 0};
     RECT rects[2];
     splitClient(&rects[0], &rects[1]);
     for (int i = 0; i < 2; ++i)
@@ -65,7 +66,8 @@ void AppState::paint()
     chooseLeadingBar();
     GetClientRect(mainWindow, &clientRect);
     bool changed = renderer.memory.changedSince(layout, fontSize, fitToWidth, toRect(clientRect)) ||
-                   renderer.memory.mapChangedSince(diffMapHidden);
+                   renderer.memory.mapChangedSince(diffMapHidden) ||
+                   renderer.memory.columnsChangedSince(offsetsHidden, textHidden) || renderer.memory.reloaded;
     int bars = barsToRange(changed, scrollUnlinked, panes[0].overflows, panes[1].overflows, panes[0].scroll.leads,
                            panes[1].scroll.leads);
     if (bars & rangeBar1)
@@ -83,6 +85,9 @@ void AppState::paint()
                               frame);
     renderer.memory.remember(layout, fontSize, fitToWidth, toRect(clientRect));
     renderer.memory.lastMapHidden = diffMapHidden;
+    renderer.memory.lastOffsetsHidden = offsetsHidden;
+    renderer.memory.lastTextHidden = textHidden;
+    renderer.memory.reloaded = false;
     clock.mark(paintStepGrids);
 
     // What the bars show is known only within this paint.

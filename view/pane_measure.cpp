@@ -24,7 +24,7 @@ void Renderer::measure(Pane &pane, int fontFace, int fontSize, const RECT &paneR
 
     // The grid font's "FF" extent was measured when the font was made.
     font(pane.index, gridFontUse,
-         gridFontRequest(fontFace, fontSize, fitToWidth, pane.textArea.right - pane.textArea.left));
+         gridFontRequest(fontFace, fontSize, fitToWidth, pane.textArea.right - pane.textArea.left, columns));
     int cy = faces[pane.index == 0 ? 0 : 1].ff.cy;
     pane.visibleRows = rowsThatFit(pane.textArea.bottom - pane.textArea.top, cy, rowGap);
     pane.overflows = contentOverflows(pane.size, bytesPerRow, pane.visibleRows);

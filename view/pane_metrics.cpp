@@ -70,3 +70,55 @@ GridSpan gridSpan(int firstRow, int bytesPerRow, int visibleRows, uint32_t size)
         span.clippedRow = visibleRows;
     return span;
 }
+
+GridPlaces gridPlaces(int paneLeft, const GridMetrics &metrics, int cx, int widestDigit, bool offsets,
+                      int bytesPerRow)
+{
+    GridPlaces places;
+    places.offsetLeft = paneLeft + metrics.indent;
+    places.cellsLeft = places.offsetLeft + (offsets ? 8 * widestDigit + metrics.pitch - cx : 0);
+    places.textLeft = places.cellsLeft + bytesPerRow * metrics.pitch;
+    return places;
+}
+
+namespace {
+
+// The column of a run of places `width` apart from `left` that holds x, or -1.
+int placeAt(int x, int left, int width, int count)
+{
+    if (width <= 0 || x < left)
+        return -1;
+    int k = (x - left) / width;
+    return k < count ? k : -1;
+}
+
+}  // namespace
+
+GridHit gridHitAt(const GridGeometry &grid, const GridSpan &span, uint32_t size, int x, int y)
+{
+    GridHit none = {false, 0, {0, 0, 0, 0}};
+    const Rect &area = grid.textArea;
+    if (x < area.left || x >= area.right || y < grid.top || y >= area.bottom || grid.metrics.rowHeight <= 0)
+        return none;
+    int64_t row = (static_cast<int64_t>(y) - grid.top) / grid.metrics.rowHeight;
+    if (row >= span.rows)
+        return none;
+    int left = grid.places.cellsLeft;
+    int width = grid.metrics.pitch;
+    int k = placeAt(x, left, width, grid.bytesPerRow);
+    if (k < 0) {
+        left = grid.places.textLeft;
+        width = grid.charAdvance;
+        k = placeAt(x, left, width, grid.bytesPerRow);
+    }
+    if (k < 0)
+        return none;
+    int64_t position = span.first + row * grid.bytesPerRow + k;
+    if (position >= static_cast<int64_t>(size))
+        return none;
+    int top = grid.top + static_cast<int>(row) * grid.metrics.rowHeight;
+    Rect place = {left + k * width, top, left + (k + 1) * width, top + grid.metrics.rowHeight};
+    place.right = place.right < area.right ? place.right : area.right;
+    place.bottom = place.bottom < area.bottom ? place.bottom : area.bottom;
+    return {true, static_cast<uint32_t>(position), place};
+}

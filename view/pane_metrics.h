@@ -41,4 +41,37 @@ struct GridSpan {
 
 GridSpan gridSpan(int firstRow, int bytesPerRow, int visibleRows, uint32_t size);
 
+// Where a row's columns start: the offset where the cells start without it; the cells after
+// the offset's eight widest digits and one cell gap (the pitch less cx); the text one gap after
+// the place of the row's last cell, the same for a short row.
+struct GridPlaces {
+    int offsetLeft;
+    int cellsLeft;
+    int textLeft;
+};
+
+GridPlaces gridPlaces(int paneLeft, const GridMetrics &metrics, int cx, int widestDigit, bool offsets,
+                      int bytesPerRow);
+
+// A pane's grid as the pointer meets it.
+struct GridGeometry {
+    GridPlaces places;
+    GridMetrics metrics;
+    int charAdvance;  // of the text column's half-width characters; 0 without the column
+    int top;          // the first row's top
+    Rect textArea;
+    int bytesPerRow;
+};
+
+// The byte whose hex cell (the whole pitch by the row height) or character (its advance by the
+// row height) holds the point, among the bytes shown, and that place cut to the text area; `on`
+// false over anything else.
+struct GridHit {
+    bool on;
+    uint32_t position;
+    Rect place;
+};
+
+GridHit gridHitAt(const GridGeometry &grid, const GridSpan &span, uint32_t size, int x, int y);
+
 #endif

@@ -4,7 +4,7 @@
 PaintColours paintColours(COLORREF diffColour, COLORREF sameColour)
 {
     return {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_WINDOW),
-            GetSysColor(COLOR_BTNHIGHLIGHT), diffColour, sameColour};
+            GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_GRAYTEXT), diffColour, sameColour};
 }
 
 HDC Renderer::beginPaint(HDC window, int width, int height)
@@ -33,6 +33,9 @@ const KeptFont &Renderer::font(int pane, FontUse use, const FontRequest &request
     GridFace &face = faces[pane == 0 ? 0 : 1];
     if (use == gridFontUse && face.fontSerial != kept.serial)
         face = findGridFace(buffer.surface, kept.font, kept.serial);
+    TextFace &text = textFaces[pane == 0 ? 0 : 1];
+    if (use == textFontUse && text.fontSerial != kept.serial)
+        text = findTextFace(buffer.surface, kept.font, kept.serial);
     return kept;
 }
 
@@ -52,6 +55,8 @@ void Renderer::dropKeptPixels()
     fonts.release();
     for (GridFace &face : faces)
         face = GridFace{};
+    for (TextFace &face : textFaces)
+        face = TextFace{};
     stamps.release();
     for (KeptNumeral &numeral : numerals)
         numeral.release();

@@ -13,6 +13,7 @@
 #include "view/layout_math.h"
 #include "view/map_inputs.h"
 #include "view/paint_policy.h"
+#include "view/pane_metrics.h"
 
 struct Pane;
 
@@ -22,6 +23,7 @@ struct PaintColours {
     COLORREF text;     // COLOR_WINDOWTEXT: titles and digits
     COLORREF window;   // COLOR_WINDOW: below the header
     COLORREF rule;     // COLOR_BTNHIGHLIGHT: the closing rule
+    COLORREF offset;   // COLOR_GRAYTEXT: each row's offset
     COLORREF diff;
     COLORREF same;
 };
@@ -41,6 +43,7 @@ struct Renderer {
     BackBuffer buffer;
     KeptFonts fonts;
     GridFace faces[2];        // of each pane's kept grid font
+    TextFace textFaces[2];    // of each pane's kept text column font
     DigitStamps stamps;
     KeptNumeral numerals[2];
     PaintMemory memory;       // the paint's memory of the previous paint
@@ -48,6 +51,14 @@ struct Renderer {
     PolicyLimits limits;      // a test's seam: what to take as refused
     unsigned ways = 0;        // PaintWay flags of the latest paint
     MapInputs map;            // of the paint under way
+    GridColumns columns;      // the columns beside the cells, of the paint under way
+    // Each pane's grid as the latest paint placed it, for what the pointer is over; `shown` false
+    // where it painted no rows.
+    struct ShownGrid {
+        bool shown = false;
+        GridGeometry geometry = {};
+        GridSpan span = {};
+    } shownGrids[2];
 
     // The off-screen surface for a paint of width x height pixels: the previous paint's where the
     // size stays, else made anew. Every paint covers all of its picture again.

@@ -21,7 +21,7 @@ struct TextFile {
     ~TextFile() { fclose(file); }
 };
 
-const StoredOptions defaults = {0, 0, 90, 65280, 10526880, 0, 1, 1, 0, ListPlace{}};
+const StoredOptions defaults = {0, 0, 90, 65280, 10526880, 0, 1, 1, 0, ListPlace{}, 0, 0};
 
 struct Loaded {
     std::vector<std::string> paths;  // newest first
@@ -49,9 +49,9 @@ std::vector<int> numbersOf(const StoredOptions &o)
 
 // The list's place comes last, an empty line where the list has none.
 const char example[] =
-    "2\r\nC:\\WORK\\OLD.BIN\r\nC:\\WORK\\NEW.BIN\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n";
+    "2\r\nC:\\WORK\\OLD.BIN\r\nC:\\WORK\\NEW.BIN\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n0\r\n0\r\n";
 
-TEST(SettingsText, TheThirteenLineExampleReadsAndIsWrittenByteForByte)
+TEST(SettingsText, TheFifteenLineExampleReadsAndIsWrittenByteForByte)
 {
     Loaded loaded = load(example);
     EXPECT_EQ(loaded.paths, (std::vector<std::string>{"C:\\WORK\\NEW.BIN", "C:\\WORK\\OLD.BIN"}));
@@ -64,7 +64,8 @@ TEST(SettingsText, TheThirteenLineExampleReadsAndIsWrittenByteForByte)
     EXPECT_EQ(settingsText(recent, defaults), example);
 
     recent.init();
-    EXPECT_EQ(settingsText(recent, defaults), "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n");
+    EXPECT_EQ(settingsText(recent, defaults),
+              "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n0\r\n0\r\n");
 }
 
 TEST(SettingsText, FaultyFilesReadAsTheirLinesSay)
@@ -153,7 +154,7 @@ TEST(SettingsText, SavedTextReadsBackToTheSameListAndOptions)
     recent.init();
     for (const char *path : {"C:\\ONE", "C:\\TWO", "C:\\R&D\\THREE", "C:\\\x83\x65\\FOUR", "C:\\FIVE", "C:\\SIX"})
         recent.add(path);
-    const StoredOptions odd = {1, 1, 110, 0x80000001u, 0xFFFFFFFFu, 5, 0, 0, 1, {1, -1500, -7, 640, 417, 91, 0, 333, 334}};
+    const StoredOptions odd = {1, 1, 110, 0x80000001u, 0xFFFFFFFFu, 5, 0, 0, 1, {1, -1500, -7, 640, 417, 91, 0, 333, 334}, 2, 7};
     Loaded loaded = load(settingsText(recent, odd));
     std::vector<std::string> expected;
     for (int i = 0; i < recent.used; ++i)
@@ -165,6 +166,8 @@ TEST(SettingsText, SavedTextReadsBackToTheSameListAndOptions)
     EXPECT_EQ(std::vector<int>({place.known, place.left, place.top, place.width, place.height, place.widths[0],
                                 place.widths[1], place.widths[2], place.widths[3]}),
               std::vector<int>({1, -1500, -7, 640, 417, 91, 0, 333, 334}));
+    EXPECT_EQ(loaded.options.offsetsHidden, 2);
+    EXPECT_EQ(loaded.options.textHidden, 7);
 }
 
 // The ninth option line holds 1 where the map is off: a file of an earlier version, which ends
@@ -195,7 +198,7 @@ TEST(SettingsText, TheMapsLineFollowsTheEightAndReadsAsOnWhereItSaysNothing)
     off.diffMapHidden = 1;
     RecentFiles none;
     none.init();
-    EXPECT_EQ(settingsText(none, off), eight + "1\r\n\r\n");
+    EXPECT_EQ(settingsText(none, off), eight + "1\r\n\r\n0\r\n0\r\n");
 }
 
 std::vector<int> placeOf(const ListPlace &p)
@@ -243,11 +246,55 @@ TEST(SettingsText, TheListsPlaceIsTheTenthOptionLineAndReadsAsNoneUnlessWhole)
     StoredOptions placed = defaults;
     placed.diffMapHidden = 1;
     placed.listPlace = {1, -1700, -20, 700, 500, {90, 80, 300, 300}};
-    EXPECT_EQ(settingsText(empty, placed), nine + "-1700 -20 700 500 90 80 300 300\r\n");
+    EXPECT_EQ(settingsText(empty, placed), nine + "-1700 -20 700 500 90 80 300 300\r\n0\r\n0\r\n");
     // Every extreme a place can hold fits its line, and reads back.
     placed.listPlace = {1, INT_MIN, INT_MIN, INT_MAX, INT_MAX, {INT_MAX, INT_MAX, INT_MAX, INT_MAX}};
     Loaded back = load(settingsText(empty, placed));
     EXPECT_EQ(placeOf(back.options.listPlace), placeOf(placed.listPlace));
+}
+
+// Lines 11 and 12 hold 0 while the offsets and the text are shown; line 10, the list window's
+// place, is passed over whatever it holds. A file that ends before them shows both.
+TEST(SettingsText, TheColumnsLinesFollowTheListWindowsPlace)
+{
+    const std::string nine = "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n";
+    struct Case {
+        const char *what;
+        std::string tail;
+        int offsetsHidden;
+        int textHidden;
+    };
+    const Case cases[] = {
+        {"absent: a file of an earlier version", "", 0, 0},
+        {"absent after the place line", "\r\n", 0, 0},
+        {"0 and 0", "\r\n0\r\n0\r\n", 0, 0},
+        {"1 and 0", "\r\n1\r\n0\r\n", 1, 0},
+        {"0 and 1", "\r\n0\r\n1\r\n", 0, 1},
+        {"2 and 2, kept as they stand", "\r\n2\r\n2", 2, 2},
+        {"a place on line 10", "10 20 300 400 80 60 120 200\r\n1\r\n0\r\n", 1, 0},
+        {"only line 11", "\r\n1\r\n", 1, 0},
+    };
+    for (const Case &c : cases) {
+        StoredOptions options = defaults;
+        options.offsetsHidden = 9;
+        options.textHidden = 9;
+        TextFile text(nine + c.tail);
+        RecentFiles recent;
+        recent.init();
+        readSettings(text.file, recent, options);
+        EXPECT_EQ(options.offsetsHidden, c.offsetsHidden) << c.what;
+        EXPECT_EQ(options.textHidden, c.textHidden) << c.what;
+        EXPECT_EQ(options.diffMapHidden, 0) << c.what;
+        EXPECT_EQ(numbersOf(options), numbersOf(defaults)) << c.what;
+    }
+    StoredOptions hidden = defaults;
+    hidden.offsetsHidden = 1;
+    RecentFiles none;
+    none.init();
+    EXPECT_EQ(settingsText(none, hidden), nine + "\r\n1\r\n0\r\n");
+    hidden.offsetsHidden = 0;
+    hidden.textHidden = 1;
+    EXPECT_EQ(settingsText(none, hidden), nine + "\r\n0\r\n1\r\n");
 }
 
 }  // namespace

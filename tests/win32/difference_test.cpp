@@ -122,7 +122,7 @@ Step previous(int top1, int top2, long long caption, int beeps = 0)
 Step scrollTo(int row, long long caption) { return {Op::scrollTo, row, row, row, caption, 0}; }
 // The leading bar alone scrolled, while unlinked: the other pane keeps its first row.
 Step scrollLeader(int row, int top1, int top2, long long caption) { return {Op::scrollTo, row, top1, top2, caption, 0}; }
-Step toggleLink(long long caption) { return {Op::toggleLink, 0, 0, 0, caption, 0}; }
+Step toggleLink(int top1, int top2, long long caption) { return {Op::toggleLink, 0, top1, top2, caption, 0}; }
 Step layout(int stacked, int top, long long caption) { return {Op::layout, stacked, top, top, caption, 0}; }
 // The window made `height` pixels high in its client area, as wide as the cases start.
 Step resize(int height, int top, long long caption) { return {Op::resize, height, top, top, caption, 0}; }
@@ -143,15 +143,15 @@ const std::vector<PairCase> &pairCases()
          20000, 50000, {16007, 19999}, 1,
          {next(1000, 1000, 16007), next(lastTop, 1249, 19999), next(lastTop, 1249, 19999, 1),
           previous(1000, 1000, 16007), previous(1000, 1000, 16007, 1), scrollLeader(2000, 1000, 2000, -1),
-          previous(lastTop, 1249, 19999), toggleLink(-1), next(1000, 1000, 16007),
-          next(1249, 1249, 19999), next(1249, 1249, 19999, 1)}},
+          previous(lastTop, 1249, 19999), toggleLink(1249, 1249, 19999), next(1249, 1249, 19999, 1),
+          previous(1000, 1000, 16007), next(1249, 1249, 19999), next(1249, 1249, 19999, 1)}},
         {"scrolled views: the top row's difference first, then those below and above the top",
          30000, 30000, {3204, 4812}, 0,
          {scrollTo(200, -1), next(200, 200, 3204), previous(200, 200, 3204, 1), scrollTo(250, -1),
           previous(200, 200, 3204), scrollTo(250, -1), next(300, 300, 4812), next(300, 300, 4812, 1)}},
-        {"all rows in view: each row in turn with the view still; the link's reset leaves the row in view current",
+        {"all rows in view: each row in turn with the view still; the link toggled leaves the row current",
          200, 200, {17, 18, 30, 100, 199}, 0,
-         {next(0, 0, 17), next(0, 0, 100), next(0, 0, 199), next(0, 0, 199, 1), previous(0, 0, 100), toggleLink(100),
+         {next(0, 0, 17), next(0, 0, 100), next(0, 0, 199), next(0, 0, 199, 1), previous(0, 0, 100), toggleLink(0, 0, 100),
           next(0, 0, 199), previous(0, 0, 100), previous(0, 0, 17), previous(0, 0, 17, 1)}},
         {"equal lengths, the last byte: the bar held at its end, and no second stop there",
          30000, 30000, {161, 29999}, 0,
@@ -188,9 +188,11 @@ const std::vector<PairCase> &pairCases()
          640, 640, {18, 485}, 0,
          {next(1, 1, 18), resize(tallHeight, 0, 18), next(0, 0, 485), previous(0, 0, 18), resize(startHeight, 0, 18),
           next(lastTop, lastTop, 485)}},
-        {"a jump far down, then the link toggled: both panes at row 0, the title, and the next press from the top",
+        {"a jump far down, then the link toggled off and on: both panes stay, the row stays current, the presses go on from it",
          40000, 40000, {0x100, 0x2000, 0x9000}, 0,
-         {next(16, 16, 0x100), next(512, 512, 0x2000), next(2304, 2304, 0x9000), toggleLink(-1), next(16, 16, 0x100)}},
+         {next(16, 16, 0x100), next(512, 512, 0x2000), next(2304, 2304, 0x9000), toggleLink(2304, 2304, 0x9000),
+          next(2304, 2304, 0x9000, 1), previous(512, 512, 0x2000), toggleLink(512, 512, 0x2000),
+          next(2304, 2304, 0x9000)}},
         {"a scroll that keeps the row in view keeps it current; one that takes it out ends it, up or down",
          30000, 30000, {3125, 3204, 4812}, 0,
          {next(195, 195, 3125), next(200, 200, 3204), scrollTo(190, 3204), previous(195, 195, 3125), scrollTo(196, -1),
@@ -419,7 +421,8 @@ TEST_F(DifferenceTest, TheOffsetStaysUntilALoadOrAReload)
                           reinterpret_cast<LPARAM>(appState.panes[1].scroll.hwnd));
          }, true},
         {"an option", [] { sendCommand(IDM_BACKGROUND); }, false},
-        {"the link, which puts the view at the top", [] { sendCommand(IDM_SCROLL_LINK); }, true},
+        {"the link, which keeps the view", [] { sendCommand(IDM_SCROLL_LINK); }, false},
+        {"the link again", [] { sendCommand(IDM_SCROLL_LINK); }, false},
         {"a reload", [] { sendCommand(IDM_RELOAD); }, true},
         {"a recent item", [&] { sendCommand(recentOfPane1()); }, true},
         {"a drop", [this, &second] {

@@ -250,8 +250,11 @@ void DisplayFixture::SetUp()
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     ASSERT_EQ(createApp(""), 1);
     plainDiffColour = appState.diffColour;
-    // The pictures of the tests from before the map are those without it.
+    // The pictures of the tests from before the map are those without it, and without the
+    // columns beside the cells.
     appState.diffMapHidden = 1;
+    appState.offsetsHidden = 1;
+    appState.textHidden = 1;
     ShowWindow(appState.mainWindow, SW_SHOW);
     setClientSize(801, 601);
 }

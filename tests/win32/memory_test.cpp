@@ -256,7 +256,7 @@ TEST_F(MemoryRunTest, ASaveWithoutMemoryKeepsTheOldFileAndStillEndsTheLoop)
         EXPECT_EQ(contentsOf(systemFile + ".new"), "<missing>");
         if (!failed) {
             EXPECT_TRUE(watch.takeExactly({}));
-            EXPECT_EQ(contentsOf(systemFile), "0\r\n1\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n");
+            EXPECT_EQ(contentsOf(systemFile), "0\r\n1\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n0\r\n0\r\n");
             break;
         }
         ++failures;

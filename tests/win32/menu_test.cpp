@@ -28,6 +28,45 @@ TEST_F(MenuTest, DefaultsMarkTheirItemsAndLeaveEveryOtherItemPlain)
                      IDM_DIFFERENCE_LIST})
         EXPECT_EQ(menuStateOf(item), 0u) << item;
     EXPECT_EQ(menuStateOf(IDM_DIFFERENCE_MAP), static_cast<UINT>(MFS_CHECKED)) << "the map is on by default";
+    EXPECT_EQ(menuStateOf(IDM_SHOW_OFFSETS), static_cast<UINT>(MFS_CHECKED)) << "the offsets are on by default";
+    EXPECT_EQ(menuStateOf(IDM_SHOW_TEXT), static_cast<UINT>(MFS_CHECKED)) << "the text is on by default";
+}
+
+TEST_F(MenuTest, TheColumnsItemsTurnThemOffAndOnAndAreCheckedWhileOn)
+{
+    struct Item {
+        int command;
+        int *field;
+        int *other;
+        int otherCommand;
+    };
+    const Item items[] = {{IDM_SHOW_OFFSETS, &appState.offsetsHidden, &appState.textHidden, IDM_SHOW_TEXT},
+                          {IDM_SHOW_TEXT, &appState.textHidden, &appState.offsetsHidden, IDM_SHOW_OFFSETS}};
+    struct Step {
+        int before, after;
+        UINT state;
+    };
+    for (const Item &item : items)
+        // A value only a settings file brings turns the column on.
+        for (const Step &step : {Step{0, 1, 0}, Step{1, 0, MFS_CHECKED}, Step{5, 0, MFS_CHECKED}}) {
+            SCOPED_TRACE(testing::Message() << item.command << " from " << step.before);
+            *item.field = step.before;
+            *item.other = 0;
+            appState.syncMenuChecks();
+            smear(magenta);
+            sendCommand(item.command);
+            EXPECT_EQ(*item.field, step.after);
+            EXPECT_EQ(*item.other, 0) << "the other column stays";
+            EXPECT_EQ(menuStateOf(item.command), step.state);
+            EXPECT_EQ(menuStateOf(item.otherCommand), static_cast<UINT>(MFS_CHECKED));
+            EXPECT_EQ(optionMarks(), "c - cg g g c - c c c") << "the other marks stay";
+            EXPECT_TRUE(repaintedAll());
+        }
+    appState.offsetsHidden = 1;
+    appState.textHidden = 7;
+    appState.syncMenuChecks();
+    EXPECT_EQ(menuStateOf(IDM_SHOW_OFFSETS), 0u);
+    EXPECT_EQ(menuStateOf(IDM_SHOW_TEXT), 0u);
 }
 
 TEST_F(MenuTest, ItemOperationsSetOrKeepTheCheckMarkAndGrayedState)
@@ -141,17 +180,36 @@ TEST_F(MenuTest, TheMapsItemTurnsItOffAndOnAndIsCheckedWhileItIsOn)
     EXPECT_EQ(menuStateOf(IDM_DIFFERENCE_MAP), 0u);
 }
 
-TEST_F(MenuTest, TogglingTheLinkPutsBothPanesBackAtTheirFirstRow)
+// Off, each pane stays where it is; on, both show the leading (larger) pane's first row, as far
+// as each bar's range lets it.
+TEST_F(MenuTest, TogglingTheLinkKeepsTheView)
 {
     loadPane(0, "a.bin", patternBytes(20000, 1));
     loadPane(1, "b.bin", patternBytes(30000, 2));
     repaint();
-    SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
-                 reinterpret_cast<LPARAM>(appState.panes[0].scroll.hwnd));
-    ASSERT_GT(appState.panes[1].scroll.firstVisibleRow(appState.panes[1].visibleRows), 0);
+    HWND bar1 = appState.panes[0].scroll.hwnd, bar2 = appState.panes[1].scroll.hwnd;
+    SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), reinterpret_cast<LPARAM>(bar1));
+    int page = firstRow(1);
+    ASSERT_GT(page, 0);
+    ASSERT_EQ(firstRow(0), page);
     sendCommand(IDM_SCROLL_LINK);
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(appState.panes[i].scroll.firstVisibleRow(appState.panes[i].visibleRows), 0) << i;
+    ASSERT_EQ(appState.scrollUnlinked, 1);
+    EXPECT_EQ(firstRow(0), page) << "unlinked, each pane where it was";
+    EXPECT_EQ(firstRow(1), page);
+    // Apart: pane 2 pages down alone, pane 1 goes to its last rows.
+    SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), reinterpret_cast<LPARAM>(bar2));
+    for (int i = 0; i < 40; ++i)
+        SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), reinterpret_cast<LPARAM>(bar1));
+    int last1 = 1250 - appState.panes[0].visibleRows;
+    ASSERT_EQ(firstRow(0), last1);
+    ASSERT_EQ(firstRow(1), 2 * page);
+    sendCommand(IDM_SCROLL_LINK);
+    ASSERT_EQ(appState.scrollUnlinked, 0);
+    EXPECT_EQ(firstRow(1), 2 * page) << "linked, the leader stays";
+    EXPECT_EQ(firstRow(0), 2 * page) << "and the other pane takes its first row";
+    sendCommand(IDM_SCROLL_LINK);
+    EXPECT_EQ(firstRow(0), 2 * page);
+    EXPECT_EQ(firstRow(1), 2 * page);
 }
 
 TEST_F(MenuTest, MessagesReturnWhatTheWindowProcedureSays)

@@ -32,15 +32,16 @@ struct ReloadTest : DisplayFixture {
     }
 };
 
-TEST_F(ReloadTest, AChangedFileIsReadAgainComparedAndShownFromTheTop)
+TEST_F(ReloadTest, AChangedFileIsReadAgainComparedAndShownWhereItWas)
 {
     std::string one = patternBytes(20000, 1), two = patternBytes(20000, 2);
     std::string a = make("A.BIN", one), b = make("B.BIN", two);
     loadPath(0, a);
     loadPath(1, b);
     scrollBothDown();
-    ASSERT_GT(firstRow(0), 0);
-    ASSERT_GT(firstRow(1), 0);
+    int top = firstRow(0);
+    ASSERT_GT(top, 0);
+    ASSERT_EQ(firstRow(1), top);
 
     // B becomes a longer copy of A with two bytes changed, written at a known time.
     std::string changed = one + "tail";
@@ -62,8 +63,8 @@ TEST_F(ReloadTest, AChangedFileIsReadAgainComparedAndShownFromTheTop)
     free(writtenText);
     EXPECT_EQ(appState.diffCount, 2u);
     EXPECT_EQ(appState.panes[1].marks.markAt(20000), 0) << "beyond the shorter file";
-    EXPECT_EQ(firstRow(0), 0);
-    EXPECT_EQ(firstRow(1), 0);
+    EXPECT_EQ(firstRow(0), top) << "each pane keeps its first row";
+    EXPECT_EQ(firstRow(1), top);
     ASSERT_EQ(appState.recent.used, 0) << "the recent list is not touched";
     Capture shot = captureClient(appState.mainWindow);
     EXPECT_EQ(shot.count({0, 0, shot.width, shot.height}, magenta), 0) << "both panes repainted";
@@ -140,3 +141,59 @@ TEST_F(ReloadTest, AnEmptyPaneIsSkippedWithoutAMessage)
 }
 
 }  // namespace
+
+// The reload keeps each pane's first row as far as its new length allows, ranges both bars anew
+// for the pane that leads now, and ends the current row.
+TEST_F(ReloadTest, EachPaneKeepsItsFirstRowAsFarAsItsNewLengthAllows)
+{
+    struct Case {
+        const char *what;
+        int unlinked;
+        uint32_t size1, size2;        // before
+        uint32_t newSize1, newSize2;  // after
+        int top1, top2;               // each pane's first row after; -1 the last screen of that pane's new rows
+    };
+    const Case cases[] = {
+        {"linked, the leading file got shorter: the last screen of both", 0, 40000, 32000, 8000, 6000, -1, -1},
+        {"linked, the other file leads now: its row kept, the first pane follows", 0, 40000, 30000, 8000, 30000,
+         1800, 1800},
+        {"unlinked: each its own, the shorter one at its last screen", 1, 40000, 30000, 8000, 30000, -1, 1800},
+        {"linked, both longer: the row kept", 0, 40000, 30000, 50000, 30000, 1800, 1800},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string a = make("A.BIN", patternBytes(c.size1, 1)), b = make("B.BIN", patternBytes(c.size2, 2));
+        loadPath(0, a);
+        loadPath(1, b);
+        appState.scrollUnlinked = c.unlinked;
+        repaint();
+        for (int which = 0; which < (c.unlinked ? 2 : 1); ++which) {
+            HWND bar = appState.panes[which].scroll.hwnd;
+            SCROLLINFO info = barState(bar);
+            info.fMask = SIF_POS;
+            info.nPos = info.nMin + 1801;
+            SetScrollInfo(bar, SB_CTL, &info, TRUE);
+            SendMessageA(appState.mainWindow, WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0), reinterpret_cast<LPARAM>(bar));
+        }
+        ASSERT_EQ(firstRow(0), 1800);
+        ASSERT_EQ(firstRow(1), 1800);
+        sendCommand(IDM_NEXT_DIFFERENCE);
+        ASSERT_NE(appState.currentRow.held, 0);
+
+        writeFile(a, patternBytes(c.newSize1, 1));
+        writeFile(b, patternBytes(c.newSize2, 2));
+        sendCommand(IDM_RELOAD);
+        EXPECT_TRUE(watch.takeExactly({}));
+        uint32_t lead = c.newSize1 > c.newSize2 ? c.newSize1 : c.newSize2;
+        auto lastScreen = [&](int which) {
+            uint32_t size = c.unlinked ? (which == 0 ? c.newSize1 : c.newSize2) : lead;
+            return static_cast<int>((size + 15) / 16) - appState.panes[which].visibleRows;
+        };
+        EXPECT_EQ(firstRow(0), c.top1 < 0 ? lastScreen(0) : c.top1);
+        EXPECT_EQ(firstRow(1), c.top2 < 0 ? lastScreen(1) : c.top2);
+        EXPECT_EQ(appState.currentRow.held, 0) << "the content may have changed";
+        char caption[64] = "";
+        GetWindowTextA(appState.mainWindow, caption, sizeof(caption));
+        EXPECT_STREQ(caption, "Pelmora");
+    }
+}

@@ -83,6 +83,8 @@ TEST(Resources, MainMenuHasEveryItemInItsPlace)
             {"スクロールバーの同期(&D)", 32805, {}},
             sep,
             {"相違点マップを表示する(&M)", IDM_DIFFERENCE_MAP, {}},
+            {"行の位置を表示する(&O)", IDM_SHOW_OFFSETS, {}},
+            {"バイトを文字でも表示する(&T)", IDM_SHOW_TEXT, {}},
         }},
         {"ﾍﾙﾌﾟ(&H)", 0, {{"ﾊﾞｰｼﾞｮﾝ情報(&A)", 104, {}}}},
     };
@@ -256,7 +258,7 @@ TEST(Resources, AboutDialogTemplate)
     const DialogControl &version = about.controls[2], &second = about.controls[3];
     EXPECT_EQ(version.id, -1);
     EXPECT_EQ(version.style & SS_TYPEMASK, static_cast<DWORD>(SS_LEFT));
-    EXPECT_EQ(version.text, "Pelmora  Version 1.0.11");
+    EXPECT_EQ(version.text, "Pelmora  Version 1.0.12");
     EXPECT_EQ((std::vector<short>{version.x, version.y, version.cx, version.cy}), (std::vector<short>{40, 10, 74, 8}));
     EXPECT_EQ(second.id, -1);
     EXPECT_EQ((std::vector<short>{second.x, second.y, second.cx, second.cy}), (std::vector<short>{40, 25, 90, 8}));

@@ -12,7 +12,8 @@ std::vector<int> optionsNow()
 {
     return {appState.layout,         appState.fontFace,       appState.fontSize,
             static_cast<int>(appState.diffColour), static_cast<int>(appState.sameColour),
-            appState.scrollUnlinked, appState.drawBackground, appState.fitToWidth, appState.diffMapHidden};
+            appState.scrollUnlinked, appState.drawBackground, appState.fitToWidth, appState.diffMapHidden,
+            appState.offsetsHidden, appState.textHidden};
 }
 
 std::vector<std::string> recentItemsOf(HMENU menu)
@@ -56,10 +57,10 @@ TEST_F(SettingsTest, WithoutAFileTheDefaultsStayAndExitWritesTheFile)
     ASSERT_EQ(contentsOf(systemFile), "<missing>");
     ASSERT_EQ(createApp(oldFile + " " + newFile), 1);
     EXPECT_EQ(std::string(appState.settingsPath), systemFile);
-    EXPECT_EQ(optionsNow(), (std::vector<int>{0, 0, 90, 65280, 10526880, 0, 1, 1, 0}));
+    EXPECT_EQ(optionsNow(), (std::vector<int>{0, 0, 90, 65280, 10526880, 0, 1, 1, 0, 0, 0}));
     EXPECT_EQ(exitByCommand(), 0);
     EXPECT_EQ(contentsOf(systemFile), "2\r\n" + oldFile + "\r\n" + newFile +
-                                          "\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n");
+                                          "\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n0\r\n0\r\n");
     EXPECT_EQ(contentsOf(userFile), "<missing>");
     EXPECT_EQ(contentsOf(systemFile + ".new"), "<missing>");
 }
@@ -75,10 +76,10 @@ TEST_F(SettingsTest, StartUpTakesEveryLineAsItStandsAndShowsItInTheMenus)
     };
     const Case cases[] = {
         {"odd values", "3\r\nC:\\A\r\nC:\\R&D\\B\r\nC:\\C\r\n1\r\n1\r\n110\r\n255\r\n0\r\n5\r\n0\r\n1\r\n",
-         {1, 1, 110, 255, 0, 5, 0, 1, 0}, {"C:\\C", "C:\\R&D\\B", "C:\\A"}, "- c g g g - c - - c"},
-        {"bare LF", "1\nC:\\A\n0\n0\n120\n1\n2\n1\n1\n0\n", {0, 0, 120, 1, 2, 1, 1, 0, 0}, {"C:\\A"},
+         {1, 1, 110, 255, 0, 5, 0, 1, 0, 0, 0}, {"C:\\C", "C:\\R&D\\B", "C:\\A"}, "- c g g g - c - - c"},
+        {"bare LF", "1\nC:\\A\n0\n0\n120\n1\n2\n1\n1\n0\n", {0, 0, 120, 1, 2, 1, 1, 0, 0, 0, 0}, {"C:\\A"},
          "c - - - c c - - c -"},
-        {"empty file", "", {0, 0, 0, 0, 0, 0, 0, 0, 0}, {}, "c - - - - c - c - -"},
+        {"empty file", "", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {}, "c - - - - c - c - -"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,7 +102,7 @@ TEST_F(SettingsTest, WhatOneRunLeavesTheNextRunFindsAgain)
 {
     ASSERT_EQ(createApp(""), 1);
     for (int id : {IDM_LAYOUT_STACKED, IDM_FACE_MINCHO, IDM_FIT_TO_WIDTH, IDM_SIZE_LARGE, IDM_BACKGROUND,
-                   IDM_SCROLL_LINK, IDM_DIFFERENCE_MAP})
+                   IDM_SCROLL_LINK, IDM_DIFFERENCE_MAP, IDM_SHOW_TEXT})
         sendCommand(id);
     appState.diffColour = RGB(1, 2, 3);
     appState.sameColour = RGB(250, 251, 252);
@@ -114,6 +115,8 @@ TEST_F(SettingsTest, WhatOneRunLeavesTheNextRunFindsAgain)
     std::string marks = optionMarks();
     ASSERT_EQ(recent.size(), 3u);
     ASSERT_EQ(appState.diffMapHidden, 1);
+    ASSERT_EQ(appState.offsetsHidden, 0);
+    ASSERT_EQ(appState.textHidden, 1);
 
     restart();
     EXPECT_EQ(optionsNow(), options);
@@ -121,6 +124,39 @@ TEST_F(SettingsTest, WhatOneRunLeavesTheNextRunFindsAgain)
     EXPECT_EQ(optionMarks(), marks);
     EXPECT_EQ(recentItemsOf(appState.recentMenu2).size(), 3u);
     EXPECT_EQ(menuStateOf(IDM_DIFFERENCE_MAP), 0u) << "the map stays off";
+}
+
+// Lines 11 and 12 hold 0 while the offsets and the text are shown: a file without them shows both,
+// any other value hides its column, and the exit writes them back after an empty line 10.
+TEST_F(SettingsTest, LinesElevenAndTwelveHoldTheColumnsAfterTheListWindowsPlace)
+{
+    const std::string nine = "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n";
+    struct Case {
+        const char *what;
+        std::string tail;
+        int offsetsHidden, textHidden;
+    };
+    const Case cases[] = {
+        {"absent: an earlier version's file", "", 0, 0},
+        {"0 and 0", "\r\n0\r\n0\r\n", 0, 0},
+        {"1 and 0", "\r\n1\r\n0\r\n", 1, 0},
+        {"0 and 2", "\r\n0\r\n2\r\n", 0, 2},
+        {"a place on line 10 passed over", "5 6 700 500 90 80 120 160\r\n2\r\n1\r\n", 2, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(systemFile, nine + c.tail);
+        ASSERT_EQ(createApp(""), 1);
+        EXPECT_EQ(appState.offsetsHidden, c.offsetsHidden);
+        EXPECT_EQ(appState.textHidden, c.textHidden);
+        EXPECT_EQ(menuStateOf(IDM_SHOW_OFFSETS), c.offsetsHidden == 0 ? static_cast<UINT>(MFS_CHECKED) : 0u);
+        EXPECT_EQ(menuStateOf(IDM_SHOW_TEXT), c.textHidden == 0 ? static_cast<UINT>(MFS_CHECKED) : 0u);
+        EXPECT_EQ(exitByCommand(), 0);
+        EXPECT_EQ(contentsOf(systemFile), nine + "\r\n" + std::to_string(c.offsetsHidden) + "\r\n" +
+                                              std::to_string(c.textHidden) + "\r\n");
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(SettingsTest, TheNinthOptionLineTurnsTheMapOffAndAnythingElseThereLeavesItOn)
@@ -153,8 +189,7 @@ TEST_F(SettingsTest, TheNinthOptionLineTurnsTheMapOffAndAnythingElseThereLeavesI
         EXPECT_EQ(appState.panes[0].textArea.right, appState.panes[0].scroll.right - appState.panes[0].scroll.width -
                                                        (c.hidden == 0 ? appState.panes[0].scroll.width / 2 : 0));
         EXPECT_EQ(exitByCommand(), 0);
-        EXPECT_EQ(contentsOf(systemFile), eight + std::to_string(c.hidden) + "\r\n\r\n")
-            << "written as the ninth line, the list's empty place after it";
+        EXPECT_EQ(contentsOf(systemFile), eight + (c.hidden ? "1\r\n" : "0\r\n") + "\r\n0\r\n0\r\n") << "written as the ninth line";
         TearDown();
         SetUp();
     }
@@ -259,7 +294,7 @@ TEST_F(SettingsTest, WhileTheSystemFileCannotBeReplacedTheSettingsLiveInThePerUs
     appState.layout = 1;
     EXPECT_EQ(exitByCommand(), 0);
     EXPECT_EQ(contentsOf(systemFile), previous) << "the read-only file is left whole";
-    EXPECT_EQ(contentsOf(userFile), "0\r\n1\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n");
+    EXPECT_EQ(contentsOf(userFile), "0\r\n1\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n0\r\n0\r\n");
     EXPECT_EQ(contentsOf(systemFile + ".new"), "<missing>");
 
     // The per-user file is the newer one: the next run reads it.
@@ -273,7 +308,7 @@ TEST_F(SettingsTest, WhileTheSystemFileCannotBeReplacedTheSettingsLiveInThePerUs
     ASSERT_TRUE(SetFileAttributesA(userFile.c_str(), FILE_ATTRIBUTE_READONLY));
     appState.fontFace = 1;
     EXPECT_EQ(exitByCommand(), 0);
-    EXPECT_EQ(contentsOf(systemFile), "0\r\n1\r\n1\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n");
+    EXPECT_EQ(contentsOf(systemFile), "0\r\n1\r\n1\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n\r\n0\r\n0\r\n");
     EXPECT_EQ(contentsOf(userFile), "<missing>");
     restart();
     EXPECT_EQ(appState.fontFace, 1);
@@ -289,7 +324,7 @@ TEST_F(SettingsTest, AFailedWriteKeepsThePreviousSettings)
     appState.fontSize = 120;
     EXPECT_EQ(exitByCommand(), 0);
     EXPECT_EQ(contentsOf(systemFile), previous);
-    EXPECT_EQ(contentsOf(userFile), "1\r\nC:\\KEEP\r\n1\r\n1\r\n120\r\n1\r\n2\r\n0\r\n0\r\n0\r\n0\r\n\r\n");
+    EXPECT_EQ(contentsOf(userFile), "1\r\nC:\\KEEP\r\n1\r\n1\r\n120\r\n1\r\n2\r\n0\r\n0\r\n0\r\n0\r\n\r\n0\r\n0\r\n");
     RemoveDirectoryA((systemFile + ".new").c_str());
 }
 
@@ -297,18 +332,22 @@ TEST_F(SettingsTest, AFailedWriteKeepsThePreviousSettings)
 
 namespace {
 
+// An empty recent list and these option lines; past the ninth, line 10 (the list window's
+// place) is empty.
 std::string textOf(const std::vector<int> &options)
 {
     std::string text = "0\r\n";
-    for (int value : options)
-        text += std::to_string(value) + "\r\n";
+    for (size_t i = 0; i < options.size(); ++i)
+        text += std::string(i == 9 ? "\r\n" : "") + std::to_string(options[i]) + "\r\n";
     return text;
 }
 
-// A save's text: the options, then the list's place, empty where the list was never open.
-std::string savedTextOf(const std::vector<int> &options)
+// A save's text: every option line, the list's place empty where the list was never open, and
+// the options not given as they start.
+std::string savedTextOf(std::vector<int> options)
 {
-    return textOf(options) + "\r\n";
+    options.resize(11, 0);
+    return textOf(options);
 }
 
 TEST_F(SettingsTest, APerUserFileThatCannotBeRemovedDoesNotHideTheLaterSaves)
@@ -319,7 +358,7 @@ TEST_F(SettingsTest, APerUserFileThatCannotBeRemovedDoesNotHideTheLaterSaves)
     ASSERT_EQ(createApp(""), 1);
     sendCommand(IDM_LAYOUT_STACKED);
     EXPECT_EQ(exitByCommand(), 0);
-    ASSERT_EQ(contentsOf(userFile), savedTextOf({1, 0, 90, 65280, 10526880, 0, 1, 1, 0}));
+    ASSERT_EQ(contentsOf(userFile), textOf({1, 0, 90, 65280, 10526880, 0, 1, 1, 0, 0, 0}));
     ASSERT_TRUE(SetFileAttributesA(systemFile.c_str(), FILE_ATTRIBUTE_NORMAL));
 
     // Another program keeps the per-user file open without delete sharing from now on.
@@ -330,16 +369,16 @@ TEST_F(SettingsTest, APerUserFileThatCannotBeRemovedDoesNotHideTheLaterSaves)
     EXPECT_EQ(appState.layout, 1);
     sendCommand(IDM_FACE_MINCHO);
     EXPECT_EQ(exitByCommand(), 0);
-    EXPECT_EQ(contentsOf(systemFile), savedTextOf({1, 1, 90, 65280, 10526880, 0, 1, 1, 0}));
+    EXPECT_EQ(contentsOf(systemFile), textOf({1, 1, 90, 65280, 10526880, 0, 1, 1, 0, 0, 0}));
     ASSERT_NE(contentsOf(userFile), "<missing>") << "the per-user file could not be removed";
 
     // Every later run finds the last save, however many there are.
     restart();
-    EXPECT_EQ(optionsNow(), (std::vector<int>{1, 1, 90, 65280, 10526880, 0, 1, 1, 0}));
+    EXPECT_EQ(optionsNow(), (std::vector<int>{1, 1, 90, 65280, 10526880, 0, 1, 1, 0, 0, 0}));
     sendCommand(IDM_LAYOUT_SIDE_BY_SIDE);
     EXPECT_EQ(exitByCommand(), 0);
     restart();
-    EXPECT_EQ(optionsNow(), (std::vector<int>{0, 1, 90, 65280, 10526880, 0, 1, 1, 0}));
+    EXPECT_EQ(optionsNow(), (std::vector<int>{0, 1, 90, 65280, 10526880, 0, 1, 1, 0, 0, 0}));
     CloseHandle(holder);
 }
 
@@ -362,7 +401,7 @@ TEST_F(SettingsTest, OptionCommandsLeaveTheFileAloneAndOnlyTheWindowsDestruction
         }
         EXPECT_EQ(watch.take().size(), 2u) << "the two colour dialogs and nothing else";
         std::vector<int> options = optionsNow();
-        ASSERT_EQ(options, (std::vector<int>{1, 1, 100, 65280, 10526880, 1, 0, 0, 0}));
+        ASSERT_EQ(options, (std::vector<int>{1, 1, 100, 65280, 10526880, 1, 0, 0, 0, 0, 0}));
         DestroyWindow(appState.mainWindow);
         EXPECT_EQ(contentsOf(systemFile), savedTextOf(options));
         TearDown();

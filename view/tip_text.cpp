@@ -1,0 +1,60 @@
+// The texts of the tooltip that names what the pointer is over: a byte of a grid, a map's pixel row.
+#include "view/tip_text.h"
+
+#include <stdio.h>
+
+void groupedDecimal(char *out, size_t size, uint32_t value)
+{
+    char digits[16];
+    int count = snprintf(digits, sizeof(digits), "%u", static_cast<unsigned>(value));
+    char grouped[24];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0)
+            grouped[n++] = ',';
+        grouped[n++] = digits[i];
+    }
+    grouped[n] = '\0';
+    snprintf(out, size, "%s", grouped);
+}
+
+namespace {
+
+void byteText(char (&out)[3], int byte)
+{
+    if (byte < 0)
+        snprintf(out, sizeof(out), "--");
+    else
+        snprintf(out, sizeof(out), "%02X", static_cast<unsigned>(byte & 0xFF));
+}
+
+}  // namespace
+
+void byteTipText(char *out, size_t size, uint32_t position, int byte1, int byte2)
+{
+    char decimal[24];
+    groupedDecimal(decimal, sizeof(decimal), position);
+    char first[3];
+    char second[3];
+    byteText(first, byte1);
+    byteText(second, byte2);
+    snprintf(out, size, "位置 0x%08X (%s)\r\n① %s  ② %s", static_cast<unsigned>(position), decimal, first, second);
+}
+
+void mapTipText(char *out, size_t size, uint32_t firstOffset, uint32_t lastOffset, const MapTarget &target)
+{
+    char where[64];
+    switch (target.kind) {
+    case MapTarget::toDifference:
+        snprintf(where, sizeof(where), "クリックすると相違点 0x%08X へ移動します", static_cast<unsigned>(target.position));
+        break;
+    case MapTarget::toRow:
+        snprintf(where, sizeof(where), "クリックするとこの位置へ移動します");
+        break;
+    default:
+        snprintf(where, sizeof(where), "比較していません");
+        break;
+    }
+    snprintf(out, size, "0x%08X - 0x%08X\r\n%s", static_cast<unsigned>(firstOffset), static_cast<unsigned>(lastOffset),
+             where);
+}
