@@ -32,9 +32,7 @@ void onInit(HWND dialog, const FindRequest &request)
     CheckDlgButton(dialog, IDC_FIND_MATCH_CASE, request.ignoreCase ? BST_UNCHECKED : BST_CHECKED);
     CheckRadioButton(dialog, IDC_FIND_FIRST, IDC_FIND_BOTH, fileButtons[static_cast<int>(request.files)]);
     showWhatCounts(dialog);
-    HWND edit = GetDlgItem(dialog, IDC_FIND_TEXT);
-    SetFocus(edit);
-    SendMessageA(edit, EM_SETSEL, 0, -1);
+    selectText(dialog, IDC_FIND_TEXT);
 }
 
 void readRequest(HWND dialog, FindRequest &request)
@@ -56,13 +54,12 @@ void onSearch(HWND dialog, FindDialog &context, bool forward)
     readRequest(dialog, app.findRequest);
     if (!app.panes[0].hasContent() && !app.panes[1].hasContent()) {
         MessageBoxA(dialog, "比較内容が未設定です。", findCaption, MB_ICONINFORMATION);
+        selectText(dialog, IDC_FIND_TEXT);
         return;
     }
     SearchPattern pattern;
     if (!patternOf(dialog, app.findRequest, pattern)) {
-        HWND edit = GetDlgItem(dialog, IDC_FIND_TEXT);
-        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
-        SendMessageA(edit, EM_SETSEL, 0, -1);
+        selectText(dialog, IDC_FIND_TEXT);
         return;
     }
     app.lastFind = app.findRequest;
@@ -70,6 +67,7 @@ void onSearch(HWND dialog, FindDialog &context, bool forward)
     context.match = searchFromHere(app, app.lastFind, pattern, forward);
     if (context.match.found == 0) {
         showNotFound(dialog, app.lastFind.text);
+        selectText(dialog, IDC_FIND_TEXT);
         return;
     }
     EndDialog(dialog, IDOK);

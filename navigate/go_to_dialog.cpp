@@ -18,9 +18,7 @@ void onInit(HWND dialog, const GoToRequest &request)
     SendDlgItemMessageA(dialog, IDC_GO_TO_TEXT, EM_LIMITTEXT, goToTextCapacity, 0);
     showBoxText(dialog, IDC_GO_TO_TEXT, request.text);
     CheckRadioButton(dialog, IDC_GO_TO_HEX, IDC_GO_TO_DECIMAL, request.decimal ? IDC_GO_TO_DECIMAL : IDC_GO_TO_HEX);
-    HWND edit = GetDlgItem(dialog, IDC_GO_TO_TEXT);
-    SetFocus(edit);
-    SendMessageA(edit, EM_SETSEL, 0, -1);
+    selectText(dialog, IDC_GO_TO_TEXT);
 }
 
 // OK: the dialog closes only on an offset within the longer file.
@@ -35,6 +33,7 @@ void onOk(HWND dialog, GoToDialog &context)
     uint32_t longer = one.size > two.size ? one.size : two.size;
     if (longer == 0) {
         MessageBoxA(dialog, "比較内容が未設定です。", goToCaption, MB_ICONINFORMATION);
+        selectText(dialog, IDC_GO_TO_TEXT);
         return;
     }
     GoToNumber number = parseGoToText(request.text, !request.decimal);

@@ -34,10 +34,15 @@ void showBoxText(HWND dialog, int control, const char16_t *text)
     SetDlgItemTextW(dialog, control, wide);
 }
 
-void refuseText(HWND dialog, int control, const char *text, const char *caption)
+void selectText(HWND dialog, int control)
 {
-    MessageBoxA(dialog, text, caption, MB_ICONEXCLAMATION);
     HWND edit = GetDlgItem(dialog, control);
     SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
     SendMessageA(edit, EM_SETSEL, 0, -1);
+}
+
+void refuseText(HWND dialog, int control, const char *text, const char *caption)
+{
+    MessageBoxA(dialog, text, caption, MB_ICONEXCLAMATION);
+    selectText(dialog, control);
 }

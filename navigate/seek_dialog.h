@@ -13,6 +13,8 @@ INT_PTR runSeekDialog(HINSTANCE instance, int dialogId, HWND owner, HWND list, D
 void readBoxText(HWND dialog, int control, char16_t *out, int capacity);
 void showBoxText(HWND dialog, int control, const char16_t *text);
 
+// The edit box focused and its whole text selected, for the user to type over.
+void selectText(HWND dialog, int control);
 // The box that says why the text will not do, owned by the dialog; then the text is selected.
 void refuseText(HWND dialog, int control, const char *text, const char *caption);
 
