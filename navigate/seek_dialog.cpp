@@ -17,7 +17,7 @@ void readBoxText(HWND dialog, int control, char16_t *out, int capacity)
 {
     wchar_t wide[512];
     int count = capacity + 1 < 512 ? capacity + 1 : 512;
-    int length = GetDlgItemTextW(dialog, control, wide, count);
+    int length = static_cast<int>(GetDlgItemTextW(dialog, control, wide, count));
     int k = 0;
     for (; k < length && k < capacity; ++k)
         out[k] = static_cast<char16_t>(wide[k]);
