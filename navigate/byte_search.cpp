@@ -36,6 +36,22 @@ void place(SearchPattern &out, unsigned char byte, bool eitherCase)
     ++out.length;
 }
 
+#if defined(__SSE2__)
+// Whether the 64 bytes at `at` hold either byte, sixteen a compare.
+inline bool holdsEither(const unsigned char *at, __m128i wantA, __m128i wantB)
+{
+    const __m128i *words = reinterpret_cast<const __m128i *>(at);
+    __m128i w0 = _mm_loadu_si128(words), w1 = _mm_loadu_si128(words + 1);
+    __m128i w2 = _mm_loadu_si128(words + 2), w3 = _mm_loadu_si128(words + 3);
+    // Two independent halves, joined last, so that the compares need not wait on each other.
+    __m128i low = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w0, wantA), _mm_cmpeq_epi8(w0, wantB)),
+                               _mm_or_si128(_mm_cmpeq_epi8(w1, wantA), _mm_cmpeq_epi8(w1, wantB)));
+    __m128i high = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w2, wantA), _mm_cmpeq_epi8(w2, wantB)),
+                                _mm_or_si128(_mm_cmpeq_epi8(w3, wantA), _mm_cmpeq_epi8(w3, wantB)));
+    return _mm_movemask_epi8(_mm_or_si128(low, high)) != 0;
+}
+#endif
+
 // The first place in [from, to) that holds a or b; `to` where none does. Sixteen bytes a
 // compare: the scan reads memory as fast as a plain memchr.
 size_t scanUp(const unsigned char *data, size_t from, size_t to, unsigned char a, unsigned char b)
@@ -44,16 +60,7 @@ size_t scanUp(const unsigned char *data, size_t from, size_t to, unsigned char a
 #if defined(__SSE2__)
     const __m128i wantA = _mm_set1_epi8(static_cast<char>(a));
     const __m128i wantB = _mm_set1_epi8(static_cast<char>(b));
-    for (; i + 64 <= to; i += 64) {
-        const __m128i *at = reinterpret_cast<const __m128i *>(data + i);
-        __m128i w0 = _mm_loadu_si128(at), w1 = _mm_loadu_si128(at + 1);
-        __m128i w2 = _mm_loadu_si128(at + 2), w3 = _mm_loadu_si128(at + 3);
-        __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w0, wantA), _mm_cmpeq_epi8(w0, wantB)),
-                                   _mm_or_si128(_mm_cmpeq_epi8(w1, wantA), _mm_cmpeq_epi8(w1, wantB)));
-        hit = _mm_or_si128(hit, _mm_or_si128(_mm_cmpeq_epi8(w2, wantA), _mm_cmpeq_epi8(w2, wantB)));
-        hit = _mm_or_si128(hit, _mm_or_si128(_mm_cmpeq_epi8(w3, wantA), _mm_cmpeq_epi8(w3, wantB)));
-        if (_mm_movemask_epi8(hit) != 0)
-            break;
+    for (; i + 64 <= to && !holdsEither(data + i, wantA, wantB); i += 64) {
     }
 #endif
     for (; i < to; ++i)
@@ -69,16 +76,7 @@ size_t scanDown(const unsigned char *data, size_t from, size_t to, unsigned char
 #if defined(__SSE2__)
     const __m128i wantA = _mm_set1_epi8(static_cast<char>(a));
     const __m128i wantB = _mm_set1_epi8(static_cast<char>(b));
-    for (; i >= from + 64; i -= 64) {
-        const __m128i *at = reinterpret_cast<const __m128i *>(data + i - 64);
-        __m128i w0 = _mm_loadu_si128(at), w1 = _mm_loadu_si128(at + 1);
-        __m128i w2 = _mm_loadu_si128(at + 2), w3 = _mm_loadu_si128(at + 3);
-        __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w0, wantA), _mm_cmpeq_epi8(w0, wantB)),
-                                   _mm_or_si128(_mm_cmpeq_epi8(w1, wantA), _mm_cmpeq_epi8(w1, wantB)));
-        hit = _mm_or_si128(hit, _mm_or_si128(_mm_cmpeq_epi8(w2, wantA), _mm_cmpeq_epi8(w2, wantB)));
-        hit = _mm_or_si128(hit, _mm_or_si128(_mm_cmpeq_epi8(w3, wantA), _mm_cmpeq_epi8(w3, wantB)));
-        if (_mm_movemask_epi8(hit) != 0)
-            break;
+    for (; i >= from + 64 && !holdsEither(data + i - 64, wantA, wantB); i -= 64) {
     }
 #endif
     while (i > from) {
