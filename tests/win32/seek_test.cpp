@@ -17,6 +17,7 @@ struct DialogDriver {
     std::vector<std::function<void(HWND)>> steps;
     size_t next = 0;
     std::vector<std::wstring> boxTexts;  // the message boxes' texts, read by the wide call
+    std::vector<std::string> boxOwners;  // "dialog", "main window" or "other", as each box opened
     // After each box a dialog showed: whether the dialog stayed open with its whole text selected
     // and focused.
     std::vector<bool> keptOpen;
@@ -66,6 +67,7 @@ void onBox(HWND box)
     driver->boxTexts.push_back(text);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     HWND owner = GetWindow(box, GW_OWNER);
+    driver->boxOwners.push_back(editOf(owner) != 0 ? "dialog" : owner == appState.mainWindow ? "main window" : "other");
     if (editOf(owner) != 0)
         PostMessageA(owner, resumeMessage, 0, 0);  // taken once the box's loop has ended
 }
@@ -132,6 +134,28 @@ std::vector<int> listSelection()
 const ExpectedBox goToDialogBox = {"指定位置へ移動", "位置(&P):", MB_OKCANCEL | MB_DEFBUTTON1};
 const ExpectedBox findDialogBox = {"検索", "検索する値(&F):", MB_OKCANCEL | MB_DEFBUTTON1};
 
+// The pair the find runs over: both start with "PK\3\4"; the rest is filler that none of the
+// values recur in.
+struct FindPair {
+    std::string one, two;
+    FindPair() : one(3000, ' '), two(2500, ' ')
+    {
+        for (std::string *s : {&one, &two})
+            for (size_t k = 0; k < s->size(); ++k)
+                (*s)[k] = static_cast<char>(0x20 + (k * 7) % 13);
+        for (std::string *s : {&one, &two})
+            s->replace(0, 4, "PK\3\4");
+        one.replace(14, 5, "1.4.2");        // across the end of row 0
+        one.replace(600, 7, "VERSION");
+        one.replace(1500, 4, "\x95\x5C\x8E\xA6");  // 表示 in code page 932
+        one.replace(2800, 5, "1.4.2");      // past the view
+        two.replace(700, 7, "version");
+        two.replace(1000, 2, "\x5C\xD5");   // 한 (U+D55C) in UTF-16LE
+        two.replace(1500, 5, "1.4.2");
+        two[2499] = '\x7F';                 // the last byte
+    }
+};
+
 struct SeekTest : DisplayFixture {
     DialogDriver drive;
     HHOOK hook = NULL;
@@ -156,7 +180,16 @@ struct SeekTest : DisplayFixture {
         drive.steps = std::move(steps);
         drive.next = 0;
         drive.boxTexts.clear();
+        drive.boxOwners.clear();
         drive.keptOpen.clear();
+    }
+    void loadFindPair()
+    {
+        FindPair pair;
+        setClientSize(801, 601);
+        loadPane(0, "one.bin", pair.one);
+        loadPane(1, "two.bin", pair.two);
+        repaint();
     }
     RECT paneLeftOfBar(int which) const
     {
@@ -297,27 +330,6 @@ TEST_F(SeekTest, WithBothPanesEmptyTheBoxSaysSoAndTheDialogStays)
     }
 }
 
-// The pair the find runs over: both start with "PK\3\4"; the rest is filler that none of the
-// values recur in.
-struct FindPair {
-    std::string one, two;
-    FindPair() : one(3000, ' '), two(2500, ' ')
-    {
-        for (size_t k = 0; k < one.size(); ++k)
-            one[k] = two[k % two.size()] = static_cast<char>(0x20 + (k * 7) % 13);
-        for (std::string *s : {&one, &two})
-            s->replace(0, 4, "PK\3\4");
-        one.replace(14, 5, "1.4.2");        // across the end of row 0
-        one.replace(600, 7, "VERSION");
-        one.replace(1500, 4, "\x95\x5C\x8E\xA6");  // 表示 in code page 932
-        one.replace(2800, 5, "1.4.2");      // past the view
-        two.replace(700, 7, "version");
-        two.replace(1000, 2, "\x5C\xD5");   // 한 (U+D55C) in UTF-16LE
-        two.replace(1500, 5, "1.4.2");
-        two[2499] = '\x7F';                 // the last byte
-    }
-};
-
 // The list's row of each span of differing positions of the pair.
 int spanRowOf(uint32_t at)
 {
@@ -331,11 +343,7 @@ int spanRowOf(uint32_t at)
 
 TEST_F(SeekTest, FindForwardAndBackThenF3AndShiftF3FromEachMatch)
 {
-    FindPair pair;
-    setClientSize(801, 601);
-    loadPane(0, "one.bin", pair.one);
-    loadPane(1, "two.bin", pair.two);
-    repaint();
+    loadFindPair();
     sendCommand(IDM_DIFFERENCE_LIST);
     ASSERT_EQ(appState.differenceList.rows, 6u);
     const int sjis = IDC_FIND_SHIFT_JIS, utf16 = IDC_FIND_UTF16, hex = IDC_FIND_HEX;
@@ -394,6 +402,8 @@ TEST_F(SeekTest, FindForwardAndBackThenF3AndShiftF3FromEachMatch)
             EXPECT_EQ(box.caption, "検索");
             UINT icon = drive.boxTexts[k].find(L"見つかりません") != std::wstring::npos ? MB_ICONINFORMATION : MB_ICONWARNING;
             EXPECT_EQ(box.style, MB_OK | icon | MB_DEFBUTTON1) << describeBox(box);
+            EXPECT_EQ(drive.boxOwners[k], dialogs != 0 ? "dialog" : "main window")
+                << "a box belongs to the dialog while it is open, else to the main window";
         }
         if (dialogs != 0) {
             EXPECT_EQ(drive.keptOpen, std::vector<bool>(step.boxes.size(), true)) << "the dialog stays open with each box";
@@ -413,15 +423,40 @@ TEST_F(SeekTest, FindForwardAndBackThenF3AndShiftF3FromEachMatch)
         EXPECT_EQ(listSelection(), row >= 0 ? std::vector<int>{row} : std::vector<int>{});
     }
     EXPECT_TRUE(drive.listHeld);
+
+    // The dialog holds what it was last given in this run; with its value cleared it cannot search.
+    struct Held {
+        std::wstring text;
+        bool hexKind = false, caseChecked = true, caseEnabled = true, second = false;
+        bool searchable = false, clearedSearchable = true;
+    } held;
+    script({[&held](HWND dialog) {
+        wchar_t text[300] = L"";
+        GetDlgItemTextW(dialog, IDC_FIND_TEXT, text, 300);
+        held.text = text;
+        held.hexKind = IsDlgButtonChecked(dialog, IDC_FIND_HEX) == BST_CHECKED;
+        held.caseChecked = IsDlgButtonChecked(dialog, IDC_FIND_MATCH_CASE) == BST_CHECKED;
+        held.caseEnabled = IsWindowEnabled(GetDlgItem(dialog, IDC_FIND_MATCH_CASE)) != 0;
+        held.second = IsDlgButtonChecked(dialog, IDC_FIND_SECOND) == BST_CHECKED;
+        held.searchable = IsWindowEnabled(GetDlgItem(dialog, IDOK)) && IsWindowEnabled(GetDlgItem(dialog, IDC_FIND_PREVIOUS));
+        SetDlgItemTextW(dialog, IDC_FIND_TEXT, L"");
+        held.clearedSearchable = IsWindowEnabled(GetDlgItem(dialog, IDOK)) || IsWindowEnabled(GetDlgItem(dialog, IDC_FIND_PREVIOUS));
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }});
+    sendCommand(IDM_FIND);
+    EXPECT_TRUE(watch.takeExactly({findDialogBox}));
+    EXPECT_EQ(utf8Of(held.text), "G1");
+    EXPECT_TRUE(held.hexKind);
+    EXPECT_FALSE(held.caseChecked) << "as last cleared";
+    EXPECT_FALSE(held.caseEnabled) << "the case counts for text only";
+    EXPECT_TRUE(held.second);
+    EXPECT_TRUE(held.searchable);
+    EXPECT_FALSE(held.clearedSearchable);
 }
 
 TEST_F(SeekTest, TheKeysWorkFromTheMainWindowAndFromTheListWindow)
 {
-    FindPair pair;
-    setClientSize(801, 601);
-    loadPane(0, "one.bin", pair.one);
-    loadPane(1, "two.bin", pair.two);
-    repaint();
+    loadFindPair();
     drive.atOnce = true;
     for (bool fromList : {false, true}) {
         SCOPED_TRACE(fromList ? "the list window active" : "the main window active");
