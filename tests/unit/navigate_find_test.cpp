@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string.h>
+#include <sys/mman.h>
+
 #include <string>
 #include <vector>
 
@@ -103,6 +106,28 @@ TEST(FindSearch, ForwardAndBackFromEachPlaceWithinTheFile)
     EXPECT_EQ(findForward(dataOf(data), 4999, pattern, 2048), -1);
     EXPECT_EQ(findBackward(dataOf(data), 4999, pattern, 4999), 2047);
     EXPECT_EQ(findForward(dataOf(data), 3, pattern, 0), -1) << "a file shorter than the pattern";
+}
+
+// The largest file below 4 GiB, mapped without memory behind it but for the pages read: a match
+// that ends with its last byte, whose end is 2^32 - 1, and one that would pass it.
+TEST(FindSearch, AMatchMayEndWithTheLastByteOfTheLargestFile)
+{
+    const uint32_t size = 0xFFFFFFFFu;
+    void *block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(block, MAP_FAILED);
+    unsigned char *data = static_cast<unsigned char *>(block);
+    memcpy(data + size - 4, "END!", 4);
+    SearchPattern pattern = hexOf(u"454E4421");
+    const int64_t last = int64_t(size) - 4;
+    EXPECT_EQ(findForward(data, size, pattern, last - 60), last);
+    EXPECT_EQ(findBackward(data, size, pattern, int64_t(size) + 100), last);
+    EXPECT_EQ(findForward(data, size, pattern, last + 1), -1);
+    EXPECT_EQ(findForward(data, size - 1, pattern, last - 60), -1) << "cut by the end";
+    SearchedBytes panes[2] = {{data, size}, {data, size - 2}};
+    PairMatch match = findInPair(panes, 3, pattern, true, last - 60);
+    EXPECT_EQ(match.position, static_cast<uint32_t>(last));
+    EXPECT_EQ(match.panes, 1u);
+    munmap(block, size);
 }
 
 TEST(FindSearch, EitherCaseMatchesTheLettersAlone)
