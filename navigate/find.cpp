@@ -7,6 +7,7 @@
 #include "app/wait_cursor.h"
 
 const char findCaption[] = "検索";
+FindSeam findSeam = {nullptr};
 
 namespace {
 
@@ -81,6 +82,8 @@ PairMatch searchFromHere(const AppState &app, const FindRequest &request, const 
     SearchedBytes panes[2];
     for (int i = 0; i < 2; ++i)
         panes[i] = {app.panes[i].data, app.panes[i].data != nullptr ? app.panes[i].size : 0};
+    if (findSeam.searching != nullptr)
+        findSeam.searching();
     return findInPair(panes, request.fileMask(), pattern, forward, from);
 }
 

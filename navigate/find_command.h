@@ -18,6 +18,12 @@ int patternOf(HWND owner, const FindRequest &request, SearchPattern &pattern);
 // current position, back from one byte before it, or from the leading pane's top row where
 // no row is current.
 PairMatch searchFromHere(const AppState &app, const FindRequest &request, const SearchPattern &pattern, bool forward);
+// What tests can watch: the search as it starts, under the wait cursor. The program leaves it empty.
+struct FindSeam {
+    void (*searching)();
+};
+extern FindSeam findSeam;
+
 // The box that says the value as typed was not found, owned by `owner`.
 void showNotFound(HWND owner, const char16_t *text);
 

@@ -7,6 +7,7 @@
 #include <stdio.h>
 
 #include "app/command_ids.h"
+#include "navigate/find_command.h"
 
 namespace {
 
@@ -452,6 +453,31 @@ TEST_F(SeekTest, FindForwardAndBackThenF3AndShiftF3FromEachMatch)
     EXPECT_TRUE(held.second);
     EXPECT_TRUE(held.searchable);
     EXPECT_FALSE(held.clearedSearchable);
+}
+
+std::vector<HCURSOR> cursorsAtSearches;
+void recordCursor()
+{
+    cursorsAtSearches.push_back(GetCursor());
+}
+
+TEST_F(SeekTest, EachSearchRunsUnderTheWaitCursorAndPutsTheCursorBack)
+{
+    loadFindPair();
+    const HCURSOR wait = LoadCursorA(NULL, IDC_WAIT);
+    const HCURSOR before = LoadCursorA(NULL, IDC_CROSS);
+    SetCursor(before);
+    cursorsAtSearches.clear();
+    findSeam.searching = recordCursor;
+    script({fillIn(L"1.4.2", {IDC_FIND_SHIFT_JIS}, IDOK)});
+    sendCommand(IDM_FIND);
+    EXPECT_EQ(GetCursor(), before) << "after the dialog's search";
+    sendCommand(IDM_FIND_NEXT);
+    EXPECT_EQ(GetCursor(), before) << "after F3";
+    findSeam.searching = nullptr;
+    EXPECT_TRUE(watch.takeExactly({findDialogBox}));
+    EXPECT_EQ(cursorsAtSearches, std::vector<HCURSOR>({wait, wait}));
+    EXPECT_EQ(captionNow(), "Pelmora - 検索 0x000005DC (②)");
 }
 
 TEST_F(SeekTest, TheKeysWorkFromTheMainWindowAndFromTheListWindow)
