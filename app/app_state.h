@@ -8,6 +8,8 @@
 #include "content/pane.h"
 #include "settings/recent_files.h"
 #include "navigate/difference_list.h"
+#include "navigate/find_request.h"
+#include "navigate/go_to_text.h"
 #include "navigate/jump_state.h"
 #include "view/pointer_tip.h"
 #include "view/renderer.h"
@@ -48,6 +50,11 @@ struct AppState {
     DifferenceList differenceList;
     // The tooltip that names the byte or the map's pixel row under the pointer.
     PointerTip pointerTip;
+    // What the go-to and find dialogs were last given in this run.
+    GoToRequest goToRequest;
+    FindRequest findRequest;
+    // The search that F3 and Shift+F3 repeat: the last one the dialog ran.
+    FindRequest lastFind;
 
     int create(HINSTANCE moduleInstance, const wchar_t *commandLine);
     // After every load and reload: the marks and count anew, the window title back, and the
@@ -82,8 +89,17 @@ struct AppState {
     void jumpToDifference(bool forward);
     // The one jump: brings the row to the top of both panes (linked, by the leading bar; unlinked,
     // each bar as far as its range lets it), makes it the current row, names the position in the
-    // caption and repaints. F8, Shift+F8 and whatever else takes the user to a difference call it.
-    void goToDifference(uint32_t row, uint32_t position);
+    // caption (by what kind of jump it was) and repaints; the panes in `unframed` leave the byte
+    // unframed. F8, Shift+F8, the go-to, the find and whatever else takes the user to a place
+    // call it.
+    void goToDifference(uint32_t row, uint32_t position, JumpKind kind = JumpKind::difference, unsigned unframed = 0);
+    // Where a step of the go-to and a search start from: the named byte while a row is current,
+    // else the first byte of the leading pane's top row.
+    SeekStart seekStart() const;
+    // The go-to and find commands: their dialogs, and the search repeated without one.
+    void goToPlace();
+    void find();
+    void findAgain(bool forward);
     // The row at the top of both panes as the jump puts it there, without making it current: a
     // move of the view like a scroll.
     void showRowAtTop(uint32_t row);

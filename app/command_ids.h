@@ -17,6 +17,20 @@
 #define IDC_LIST_VIEW 1002
 #define IDC_LIST_COPY 1003
 #define IDC_LIST_SAVE 1004
+#define IDD_GO_TO 133
+#define IDD_FIND 134
+#define IDC_GO_TO_TEXT 1101
+#define IDC_GO_TO_HEX 1102
+#define IDC_GO_TO_DECIMAL 1103
+#define IDC_FIND_TEXT 1111
+#define IDC_FIND_HEX 1112
+#define IDC_FIND_SHIFT_JIS 1113
+#define IDC_FIND_UTF16 1114
+#define IDC_FIND_MATCH_CASE 1115
+#define IDC_FIND_FIRST 1116
+#define IDC_FIND_SECOND 1117
+#define IDC_FIND_BOTH 1118
+#define IDC_FIND_PREVIOUS 1119
 
 // Commands of the main menu.
 #define IDM_ABOUT 104
@@ -43,6 +57,10 @@
 #define IDM_DIFFERENCE_MAP 32812
 #define IDM_SHOW_OFFSETS 32813
 #define IDM_SHOW_TEXT 32814
+#define IDM_GO_TO 32815
+#define IDM_FIND 32816
+#define IDM_FIND_NEXT 32817
+#define IDM_FIND_PREVIOUS 32818
 
 // Recent-file items: one block of five per content submenu.
 #define IDM_RECENT1_FIRST 32785
@@ -61,6 +79,9 @@ static_assert(IDM_DIFFERENCE_MAP > IDM_RECENT2_FIRST + RECENT_CAPACITY - 1, "the
 static_assert(IDM_DIFFERENCE_LIST > IDM_PREVIOUS_DIFFERENCE, "the list of differences after the recent blocks");
 static_assert(IDM_SHOW_OFFSETS == IDM_DIFFERENCE_MAP + 1 && IDM_SHOW_TEXT == IDM_SHOW_OFFSETS + 1,
               "the columns' commands after the map's");
+static_assert(IDM_GO_TO == IDM_SHOW_TEXT + 1 && IDM_FIND == IDM_GO_TO + 1 && IDM_FIND_NEXT == IDM_FIND + 1 &&
+                  IDM_FIND_PREVIOUS == IDM_FIND_NEXT + 1,
+              "the go-to and find commands together, after the columns' commands");
 #endif
 
 #endif

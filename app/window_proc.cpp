@@ -37,6 +37,10 @@ void onCommand(HWND window, int command)
     case IDM_NEXT_DIFFERENCE: appState.jumpToDifference(true); break;
     case IDM_PREVIOUS_DIFFERENCE: appState.jumpToDifference(false); break;
     case IDM_DIFFERENCE_LIST: appState.differenceList.open(appState); break;
+    case IDM_GO_TO: appState.goToPlace(); break;
+    case IDM_FIND: appState.find(); break;
+    case IDM_FIND_NEXT: appState.findAgain(true); break;
+    case IDM_FIND_PREVIOUS: appState.findAgain(false); break;
     case IDM_LAYOUT_STACKED: setLayout(1); break;
     case IDM_LAYOUT_SIDE_BY_SIDE: setLayout(0); break;
     case IDM_BACKGROUND: toggleBackground(); break;

@@ -16,6 +16,25 @@ void differenceCaption(char *out, size_t size, const char *title, uint32_t posit
     snprintf(out, size, "%s - 相違点 0x%08X", title, static_cast<unsigned>(position));
 }
 
+void currentRowCaption(char *out, size_t size, const char *title, const CurrentRow &row)
+{
+    unsigned position = row.position;
+    switch (row.kind) {
+    case JumpKind::difference:
+        differenceCaption(out, size, title, row.position);
+        break;
+    case JumpKind::position:
+        snprintf(out, size, "%s - 位置 0x%08X", title, position);
+        break;
+    case JumpKind::found: {
+        unsigned framed = ~row.unframed & 3u;
+        const char *files = framed == 3u ? "①②" : framed == 2u ? "②" : "①";
+        snprintf(out, size, "%s - 検索 0x%08X (%s)", title, position, files);
+        break;
+    }
+    }
+}
+
 namespace {
 
 // How far the frame reaches out of a side (0: it lies inside), and how far in from it.

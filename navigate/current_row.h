@@ -7,6 +7,9 @@
 
 #include "view/rect.h"
 
+// What took the view to the current row, which the caption names.
+enum class JumpKind { difference, position, found };
+
 // The found row of the last jump and the byte it named, current while the row stays in the
 // leading pane's view, however the view moved: the next command steps on from it, its byte is
 // framed and the caption names it. Once the row has left the view it stays ended.
@@ -14,6 +17,9 @@ struct CurrentRow {
     int held;           // 0 once the row left the view, and after every load and reload
     uint32_t row;
     uint32_t position;  // the byte named
+    JumpKind kind;
+    unsigned unframed;  // panes (bit 0 pane 1, bit 1 pane 2) that do not frame the byte: a find's
+                        // match that is not in them
 
     void end() { held = 0; }
     // Whether the row is among the rows in view of a pane whose top row is `top`: its whole rows,
@@ -23,6 +29,10 @@ struct CurrentRow {
 
 // The caption while a position is current: the window title, then the position.
 void differenceCaption(char *out, size_t size, const char *title, uint32_t position);
+
+// The caption for the current row, by the kind of jump that made it: "相違点", "位置", or
+// "検索" with the files that hold the match.
+void currentRowCaption(char *out, size_t size, const char *title, const CurrentRow &row);
 
 // The free pixels on each side of a box, up to what the next box, band or edge takes.
 struct FrameGaps {

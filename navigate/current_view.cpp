@@ -9,14 +9,14 @@ GridFrame AppState::followCurrentRow()
     const Pane &lead = panes[leadingPane()];
     if (currentRow.held != 0 && !currentRow.inView(lead.scroll.firstVisibleRow(lead.visibleRows), lead.visibleRows))
         currentRow.end();
-    return {currentRow.held != 0, currentRow.position};
+    return {currentRow.held != 0, currentRow.position, ~currentRow.unframed & 3u};
 }
 
 void AppState::nameCurrentRow()
 {
     char wanted[sizeof(windowTitle) + 32];
     if (currentRow.held != 0)
-        differenceCaption(wanted, sizeof(wanted), windowTitle, currentRow.position);
+        currentRowCaption(wanted, sizeof(wanted), windowTitle, currentRow);
     else
         snprintf(wanted, sizeof(wanted), "%s", windowTitle);
     // Most paints change nothing here: the caption is written, and redrawn, only when it changes.

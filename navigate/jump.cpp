@@ -1,4 +1,5 @@
-// The next and previous difference commands: the search from the view's row, the jump, the caption.
+// The next and previous difference commands, the one jump they and every other way to a place
+// take, and the place that a step or a search starts from.
 #include "app/app_state.h"
 
 #include <limits.h>
@@ -68,10 +69,19 @@ void AppState::showRowAtTop(uint32_t row)
     requestRepaint(2, 1);  // the paint ends the current row once it is out of view, as for a scroll
 }
 
-void AppState::goToDifference(uint32_t row, uint32_t position)
+SeekStart AppState::seekStart() const
+{
+    if (currentRow.held != 0)
+        return {1, currentRow.position};
+    SCROLLINFO leader = readScrollInfo(panes[leadingPane()].scroll.hwnd, SIF_RANGE | SIF_POS);
+    uint64_t first = static_cast<uint64_t>(firstRowOf(leader.nPos, leader.nMin)) * static_cast<uint64_t>(bytesPerRow);
+    return {0, first > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(first)};
+}
+
+void AppState::goToDifference(uint32_t row, uint32_t position, JumpKind kind, unsigned unframed)
 {
     putRowAtTop(row, position);
-    currentRow = {1, row, position};
+    currentRow = {1, row, position, kind, unframed};
     // The paint frames the byte and names it; the caption is named here too for a window that
     // has no client area to paint (minimised), where the row is in view all the same.
     requestRepaint(2, 1);

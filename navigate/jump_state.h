@@ -12,4 +12,10 @@ struct BeepSeam {
 };
 extern BeepSeam beepSeam;
 
+// The place a step or a search starts from; `current` 1 where it is the current row's byte.
+struct SeekStart {
+    int current;
+    uint32_t position;
+};
+
 #endif

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures loading and comparing two 1 GiB files in Pelmora under Wine against a native yardstick
-# and cmp, and prints each figure beside its target. A measurement: exits 0 whether targets are met.
+# and cmp, and the find over 1 GiB against memchr, and prints each figure beside its target. A
+# measurement: exits 0 whether targets are met.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -22,6 +23,17 @@ source scripts/fresh-prefix.sh
 fresh_prefix "$root/build/wine-bench" || exit 1
 # A console program that opens no window: Wine needs no display for it.
 unset DISPLAY
+
+# The find over three 1 GiB blocks it fills in memory: no files. BENCH_ONLY=find runs it alone.
+findBench() {
+  echo "find: misses over 1 GiB blocks in memory, median of 5, beside memchr over the same bytes"
+  timeout -k 5 300 wine "$root/build/win/bin/pelmora_find_bench.exe" </dev/null 2>&1 | tr -d '\r'
+}
+if [ "${BENCH_ONLY:-}" = find ]; then
+  findBench
+  timeout 20 wineserver -k >/dev/null 2>&1 || true
+  exit 0
+fi
 
 cleanup() {
   timeout 20 wineserver -k >/dev/null 2>&1 || true
@@ -141,6 +153,8 @@ for pair in pairA pairB; do
       pair, m, l, (m != "" && m <= l ? "PASS" : "MISS")
   }'
 done
+echo
+findBench
 finished="$(now)"
 awk -v a="$started" -v b="$generated" -v c="$finished" \
   'BEGIN { printf "\ndata generation %.1f s, whole run after the build %.1f s\n", b - a, c - a }'

@@ -307,7 +307,7 @@ void Renderer::paintHexGrid(const Pane &pane, const PaintColours &colours, int f
 
     RECT rule = {paneRect.left, paneRect.bottom - 1, paneRect.right, paneRect.bottom};
     fill(rule, colours.rule);
-    if (frame.on)
+    if (frame.on && (frame.panes & (1u << p)) != 0)
         frameByte(*this, pane, face, GridPlace{metrics, span, bytesPerRow, x0, paneRect.top + pane.headerHeight},
                   frame.position, colours.text);
 }

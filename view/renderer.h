@@ -30,10 +30,11 @@ struct PaintColours {
 
 PaintColours paintColours(COLORREF diffColour, COLORREF sameColour);
 
-// The byte a paint frames in each pane whose grid shows it, while it is current; `on` false for none.
+// The byte a paint frames in each of its panes whose grid shows it, while it is current; `on` false for none.
 struct GridFrame {
     bool on;
     uint32_t position;
+    unsigned panes;  // the panes that frame it: bit 0 pane 1, bit 1 pane 2
 };
 
 // Lives as long as the main window; released by reset when the window goes. What it keeps is

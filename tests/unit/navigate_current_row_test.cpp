@@ -31,7 +31,7 @@ TEST(CurrentRow, InViewFromTheTopRowToTheLastWholeRowAndEndedNever)
         {"far past the view", 1, 0xFFFFFFFFu, 0, 40, false},
     };
     for (const Case &c : cases) {
-        CurrentRow row = {c.held, c.row, 0x1234};
+        CurrentRow row = {c.held, c.row, 0x1234, JumpKind::difference, 0};
         EXPECT_EQ(row.inView(c.top, c.visibleRows), c.inView) << c.what;
     }
 }

@@ -253,8 +253,8 @@ TEST(SettingsText, TheListsPlaceIsTheTenthOptionLineAndReadsAsNoneUnlessWhole)
     EXPECT_EQ(placeOf(back.options.listPlace), placeOf(placed.listPlace));
 }
 
-// Lines 11 and 12 hold 0 while the offsets and the text are shown; line 10, the list window's
-// place, is passed over whatever it holds. A file that ends before them shows both.
+// Lines 11 and 12 hold 0 while the offsets and the text are shown, whatever line 10, the list
+// window's place, holds. A file that ends before them shows both.
 TEST(SettingsText, TheColumnsLinesFollowTheListWindowsPlace)
 {
     const std::string nine = "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n";

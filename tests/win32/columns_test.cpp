@@ -445,13 +445,15 @@ TEST_F(TipTest, OverTheMapItNamesTheRowsOfThePixelRowAndWhereAClickGoes)
     loadPane(0, "one.bin", one);
     loadPane(1, "two.bin", two);
     repaint();
-    // Pane 2's map: its bar holds no range (every row is in view), so the map stands for its own
-    // 10 rows.
+    // Pane 2's map: its bar holds no range (every row is in view), so the map stands for the rows
+    // in view, its 10 rows at the top.
     const Pane &pane = appState.panes[1];
     MapColumn map = mapColumnOfPane(pane);
     ASSERT_GT(map.trackHeight, 100);
-    uint32_t rows = 10;
-    // The middle pixel row of those that stand for `row` alone.
+    uint32_t rows = mapRowsOfBar(pane);
+    ASSERT_GE(rows, 10u);
+    auto pointAt = [&](int p) { return POINT{(map.column.left + map.column.right) / 2, map.trackTop + p}; };
+    // The middle pixel row of those that stand for `row` alone, and the last that stands for it.
     auto pixelOf = [&](uint32_t row) {
         int first = -1, last = -1;
         for (int p = 0; p < map.trackHeight; ++p) {
@@ -461,21 +463,34 @@ TEST_F(TipTest, OverTheMapItNamesTheRowsOfThePixelRowAndWhereAClickGoes)
                 last = p;
             }
         }
-        return POINT{(map.column.left + map.column.right) / 2, map.trackTop + (first + last) / 2};
+        return (first + last) / 2;
     };
+    int lastOfMark = -1;
+    for (int p = 0; p < map.trackHeight; ++p) {
+        MapRows r = mapRowsOf(rows, map.trackHeight, p);
+        if (r.first <= 2 && r.last >= 2)
+            lastOfMark = p;
+    }
+    // The first line names the rows of the pixel row pointed at; row 3 stands alone below the mark.
+    ASSERT_EQ(mapRowsOf(rows, map.trackHeight, lastOfMark + 3).first, 3u);
+    ASSERT_EQ(mapRowsOf(rows, map.trackHeight, lastOfMark + 3).last, 3u);
     struct Case {
         const char *what;
-        uint32_t row;
+        int p;
         const char *text;
     };
     const Case cases[] = {
-        {"a marked pixel row", 2, "0x00000020 - 0x00000020\r\nクリックすると相違点 0x00000028 へ移動します"},
-        {"an unmarked one far from any mark", 5, "0x00000050 - 0x00000050\r\nクリックするとこの位置へ移動します"},
-        {"where nothing is compared", 9, "0x00000090 - 0x00000090\r\n比較していません"},
+        {"a marked pixel row", pixelOf(2), "0x00000020 - 0x00000020\r\nクリックすると相違点 0x00000028 へ移動します"},
+        {"an unmarked one two pixel rows below the mark, which a click takes to it", lastOfMark + 2,
+         "0x00000030 - 0x00000030\r\nクリックすると相違点 0x00000028 へ移動します"},
+        {"an unmarked one three below it, out of the click's reach", lastOfMark + 3,
+         "0x00000030 - 0x00000030\r\nクリックするとこの位置へ移動します"},
+        {"an unmarked one far from any mark", pixelOf(5), "0x00000050 - 0x00000050\r\nクリックするとこの位置へ移動します"},
+        {"where nothing is compared", pixelOf(9), "0x00000090 - 0x00000090\r\n比較していません"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        POINT at = pixelOf(c.row);
+        POINT at = pointAt(c.p);
         EXPECT_EQ(moveTo(at.x, at.y), c.text);
         RECT place = toolHeld().place;
         EXPECT_TRUE(PtInRect(&place, at));
@@ -484,7 +499,7 @@ TEST_F(TipTest, OverTheMapItNamesTheRowsOfThePixelRowAndWhereAClickGoes)
     EXPECT_EQ(moveTo(map.column.left, map.trackTop - 1), "") << "beside the arrow button";
     appState.diffMapHidden = 1;
     repaint();
-    POINT at = pixelOf(2);
+    POINT at = pointAt(pixelOf(2));
     EXPECT_EQ(moveTo(at.x - 1, at.y), "") << "no map, no tip";
 }
 

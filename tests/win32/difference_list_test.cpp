@@ -566,42 +566,6 @@ TEST_F(ListTest, ASaveWhoseComparisonWentWhileItsDialogWasOpenWritesNothingAndSa
     EXPECT_EQ(GetFileAttributesW(target.c_str()), INVALID_FILE_ATTRIBUTES) << "nothing written";
 }
 
-// Keys pressed on the keyboard and taken by the program's own message loop, which ends once the
-// last key's release has been handled.
-UINT keysLastKey = 0;
-
-LRESULT CALLBACK endAfterLastKey(int code, WPARAM wParam, LPARAM lParam)
-{
-    const MSG *message = reinterpret_cast<const MSG *>(lParam);
-    if (code == HC_ACTION && wParam == PM_REMOVE && (message->message == WM_KEYUP || message->message == WM_SYSKEYUP) &&
-        message->wParam == keysLastKey)
-        PostQuitMessage(7);
-    return CallNextHookEx(NULL, code, wParam, lParam);
-}
-
-void CALLBACK keysTimedOut(HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(8); }
-
-// The key, with a modifier held (0: none), pressed and let go.
-void pressKey(WORD key, WORD modifier = 0)
-{
-    std::vector<INPUT> keys;
-    if (modifier != 0)
-        keys.push_back(keyInput(modifier, false));
-    keys.push_back(keyInput(key, false));
-    keys.push_back(keyInput(key, true));
-    if (modifier != 0)
-        keys.push_back(keyInput(modifier, true));
-    keysLastKey = modifier != 0 ? modifier : key;
-    HACCEL accelerators = LoadAcceleratorsA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDR_ACCELERATORS));
-    HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, endAfterLastKey, NULL, GetCurrentThreadId());
-    UINT_PTR timer = SetTimer(NULL, 0, 5000, keysTimedOut);
-    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
-    int ended = runMessageLoop(accelerators);
-    KillTimer(NULL, timer);
-    UnhookWindowsHookEx(hook);
-    EXPECT_EQ(ended, 7) << "the keys reached the loop";
-}
-
 std::string captionNow()
 {
     char text[100] = "";

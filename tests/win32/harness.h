@@ -64,6 +64,9 @@ struct ModalWatch {
 void whenShown(HWND box, std::function<void(HWND)> step);
 // A key's press or release, as SendInput takes it.
 INPUT keyInput(WORD key, bool up);
+// The key, with a modifier held (0: none), pressed and let go on the keyboard and taken by the
+// program's own message loop, which ends once the last key's release has been handled.
+void pressKey(WORD key, WORD modifier = 0);
 
 // The main window created through AppState::create, torn down again after each test.
 struct AppFixture : ::testing::Test {

@@ -25,7 +25,7 @@ TEST_F(MenuTest, DefaultsMarkTheirItemsAndLeaveEveryOtherItemPlain)
     EXPECT_EQ(optionMarks(), "c - cg g g c - c c c");
     for (int item : {IDM_OPEN_PANE1, IDM_OPEN_PANE2, IDM_EXIT, IDM_REPORT, IDM_RELOAD, IDM_DIFF_COLOUR,
                      IDM_SAME_COLOUR, IDM_ABOUT, IDM_NEXT_DIFFERENCE, IDM_PREVIOUS_DIFFERENCE,
-                     IDM_DIFFERENCE_LIST})
+                     IDM_DIFFERENCE_LIST, IDM_GO_TO, IDM_FIND, IDM_FIND_NEXT, IDM_FIND_PREVIOUS})
         EXPECT_EQ(menuStateOf(item), 0u) << item;
     EXPECT_EQ(menuStateOf(IDM_DIFFERENCE_MAP), static_cast<UINT>(MFS_CHECKED)) << "the map is on by default";
     EXPECT_EQ(menuStateOf(IDM_SHOW_OFFSETS), static_cast<UINT>(MFS_CHECKED)) << "the offsets are on by default";

@@ -67,6 +67,11 @@ TEST(Resources, MainMenuHasEveryItemInItsPlace)
             {"次の相違点(&N)\tF8", IDM_NEXT_DIFFERENCE, {}},
             {"前の相違点(&P)\tShift+F8", IDM_PREVIOUS_DIFFERENCE, {}},
             {"相違点の一覧(&L)\tCtrl+L", IDM_DIFFERENCE_LIST, {}},
+            sep,
+            {"指定位置へ移動(&G)...\tCtrl+G", IDM_GO_TO, {}},
+            {"検索(&F)...\tCtrl+F", IDM_FIND, {}},
+            {"次を検索(&X)\tF3", IDM_FIND_NEXT, {}},
+            {"前を検索(&V)\tShift+F3", IDM_FIND_PREVIOUS, {}},
         }},
         {"設定(&S)", 0, {
             {"上下に並べて表示(&V)", 32777, {}},
@@ -97,12 +102,12 @@ TEST(Resources, MainMenuHasEveryItemInItsPlace)
     DestroyMenu(loaded);
 }
 
-TEST(Resources, AcceleratorsAreAltCharactersForTheAboutBoxAndF8ForTheDifferences)
+TEST(Resources, AcceleratorsAreAltCharactersForTheAboutBoxF8ForTheDifferencesAndTheGoToAndFindKeys)
 {
     HACCEL table = LoadAcceleratorsA(module(), MAKEINTRESOURCEA(109));
     ASSERT_NE(table, nullptr);
-    ACCEL entries[6] = {};
-    ASSERT_EQ(CopyAcceleratorTableA(table, entries, 6), 5);
+    ACCEL entries[10] = {};
+    ASSERT_EQ(CopyAcceleratorTableA(table, entries, 10), 9);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(entries[i].cmd, 104);
         EXPECT_EQ(entries[i].fVirt & (FALT | FVIRTKEY | FSHIFT | FCONTROL), FALT) << "a character accelerator";
@@ -118,6 +123,22 @@ TEST(Resources, AcceleratorsAreAltCharactersForTheAboutBoxAndF8ForTheDifferences
     EXPECT_EQ(entries[4].cmd, IDM_DIFFERENCE_LIST);
     EXPECT_EQ(entries[4].key, 'L');
     EXPECT_EQ(entries[4].fVirt & (FALT | FVIRTKEY | FSHIFT | FCONTROL), FVIRTKEY | FCONTROL) << "with Ctrl";
+    // The go-to and find keys.
+    struct Key {
+        int command;
+        WORD key;
+        BYTE flags;
+    };
+    const Key keys[] = {{IDM_GO_TO, 'G', FVIRTKEY | FCONTROL},
+                        {IDM_FIND, 'F', FVIRTKEY | FCONTROL},
+                        {IDM_FIND_NEXT, VK_F3, FVIRTKEY},
+                        {IDM_FIND_PREVIOUS, VK_F3, FVIRTKEY | FSHIFT}};
+    for (int i = 0; i < 4; ++i) {
+        const ACCEL &entry = entries[5 + i];
+        EXPECT_EQ(entry.cmd, keys[i].command) << i;
+        EXPECT_EQ(entry.key, keys[i].key) << i;
+        EXPECT_EQ(entry.fVirt & (FALT | FVIRTKEY | FSHIFT | FCONTROL), keys[i].flags) << i;
+    }
 }
 
 TEST(Resources, StringsNameTheWindowAndItsClass)
@@ -258,7 +279,7 @@ TEST(Resources, AboutDialogTemplate)
     const DialogControl &version = about.controls[2], &second = about.controls[3];
     EXPECT_EQ(version.id, -1);
     EXPECT_EQ(version.style & SS_TYPEMASK, static_cast<DWORD>(SS_LEFT));
-    EXPECT_EQ(version.text, "Pelmora  Version 1.0.12");
+    EXPECT_EQ(version.text, "Pelmora  Version 1.0.13");
     EXPECT_EQ((std::vector<short>{version.x, version.y, version.cx, version.cy}), (std::vector<short>{40, 10, 74, 8}));
     EXPECT_EQ(second.id, -1);
     EXPECT_EQ((std::vector<short>{second.x, second.y, second.cx, second.cy}), (std::vector<short>{40, 25, 90, 8}));

@@ -127,7 +127,8 @@ TEST_F(SettingsTest, WhatOneRunLeavesTheNextRunFindsAgain)
 }
 
 // Lines 11 and 12 hold 0 while the offsets and the text are shown: a file without them shows both,
-// any other value hides its column, and the exit writes them back after an empty line 10.
+// any other value hides its column, and the exit writes them back after line 10, the list
+// window's place as it was read (empty where there was none).
 TEST_F(SettingsTest, LinesElevenAndTwelveHoldTheColumnsAfterTheListWindowsPlace)
 {
     const std::string nine = "0\r\n0\r\n0\r\n90\r\n65280\r\n10526880\r\n0\r\n1\r\n1\r\n0\r\n";
@@ -135,13 +136,14 @@ TEST_F(SettingsTest, LinesElevenAndTwelveHoldTheColumnsAfterTheListWindowsPlace)
         const char *what;
         std::string tail;
         int offsetsHidden, textHidden;
+        std::string placeWritten;
     };
     const Case cases[] = {
-        {"absent: an earlier version's file", "", 0, 0},
-        {"0 and 0", "\r\n0\r\n0\r\n", 0, 0},
-        {"1 and 0", "\r\n1\r\n0\r\n", 1, 0},
-        {"0 and 2", "\r\n0\r\n2\r\n", 0, 2},
-        {"a place on line 10 passed over", "5 6 700 500 90 80 120 160\r\n2\r\n1\r\n", 2, 1},
+        {"absent: an earlier version's file", "", 0, 0, ""},
+        {"0 and 0", "\r\n0\r\n0\r\n", 0, 0, ""},
+        {"1 and 0", "\r\n1\r\n0\r\n", 1, 0, ""},
+        {"0 and 2", "\r\n0\r\n2\r\n", 0, 2, ""},
+        {"a place on line 10", "5 6 700 500 90 80 120 160\r\n2\r\n1\r\n", 2, 1, "5 6 700 500 90 80 120 160"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,8 +154,8 @@ TEST_F(SettingsTest, LinesElevenAndTwelveHoldTheColumnsAfterTheListWindowsPlace)
         EXPECT_EQ(menuStateOf(IDM_SHOW_OFFSETS), c.offsetsHidden == 0 ? static_cast<UINT>(MFS_CHECKED) : 0u);
         EXPECT_EQ(menuStateOf(IDM_SHOW_TEXT), c.textHidden == 0 ? static_cast<UINT>(MFS_CHECKED) : 0u);
         EXPECT_EQ(exitByCommand(), 0);
-        EXPECT_EQ(contentsOf(systemFile), nine + "\r\n" + std::to_string(c.offsetsHidden) + "\r\n" +
-                                              std::to_string(c.textHidden) + "\r\n");
+        EXPECT_EQ(contentsOf(systemFile), nine + c.placeWritten + "\r\n" + std::to_string(c.offsetsHidden) +
+                                              "\r\n" + std::to_string(c.textHidden) + "\r\n");
         TearDown();
         SetUp();
     }
@@ -189,7 +191,8 @@ TEST_F(SettingsTest, TheNinthOptionLineTurnsTheMapOffAndAnythingElseThereLeavesI
         EXPECT_EQ(appState.panes[0].textArea.right, appState.panes[0].scroll.right - appState.panes[0].scroll.width -
                                                        (c.hidden == 0 ? appState.panes[0].scroll.width / 2 : 0));
         EXPECT_EQ(exitByCommand(), 0);
-        EXPECT_EQ(contentsOf(systemFile), eight + (c.hidden ? "1\r\n" : "0\r\n") + "\r\n0\r\n0\r\n") << "written as the ninth line";
+        EXPECT_EQ(contentsOf(systemFile), eight + std::to_string(c.hidden) + "\r\n\r\n0\r\n0\r\n")
+            << "written as the ninth line, the list's empty place and the columns' lines after it";
         TearDown();
         SetUp();
     }
@@ -238,7 +241,7 @@ TEST_F(SettingsTest, TheListsPlaceIsTheTenthOptionLineAndTheNextRunOpensItThere)
         SendMessageA(appState.differenceList.listView, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(k),
                      MAKELPARAM(widths[static_cast<size_t>(k)], 0));
     EXPECT_EQ(exitByCommand(), 0);
-    EXPECT_EQ(contentsOf(systemFile), nine + "60 70 650 420 81 64 250 240\r\n") << "taken as the list went with the window";
+    EXPECT_EQ(contentsOf(systemFile), nine + "60 70 650 420 81 64 250 240\r\n0\r\n0\r\n") << "taken as the list went with the window";
 
     restart();
     ASSERT_NO_FATAL_FAILURE(openListBesideNarrowMain());
@@ -248,7 +251,7 @@ TEST_F(SettingsTest, TheListsPlaceIsTheTenthOptionLineAndTheNextRunOpensItThere)
     EXPECT_EQ(exitByCommand(), 0);
     restart();
     EXPECT_EQ(exitByCommand(), 0);
-    EXPECT_EQ(contentsOf(systemFile), nine + "60 70 650 420 81 64 250 240\r\n") << "a run without the list keeps its place";
+    EXPECT_EQ(contentsOf(systemFile), nine + "60 70 650 420 81 64 250 240\r\n0\r\n0\r\n") << "a run without the list keeps its place";
 
     RECT work;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
