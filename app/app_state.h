@@ -116,6 +116,10 @@ struct AppState {
     // A pointer message over the client area: the tooltip told what is under the pointer, and
     // given the message to time its showing by.
     void followPointer(UINT message, WPARAM wParam, LPARAM lParam);
+    // The tooltip's place and text for where the pointer last moved, as the last paint placed the
+    // grids and maps: after a move of the pointer, and after every paint, which may have moved
+    // the view under a resting pointer.
+    void aimPointerTip();
 };
 
 // The one application record.

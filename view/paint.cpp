@@ -100,5 +100,6 @@ void AppState::paint()
     if (wasCurrent && !frame.on)
         showUnframed(mainWindow, surface, ps.rcPaint, panes);
     nameCurrentRow();
+    aimPointerTip();
     clock.mark(paintStepCopy);
 }

@@ -48,8 +48,18 @@ bool mapTipAt(const AppState &app, int x, int y, Rect &where, char *text, size_t
 
 void AppState::followPointer(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    int x = static_cast<short>(LOWORD(lParam));
-    int y = static_cast<short>(HIWORD(lParam));
+    pointerTip.seen = 1;
+    pointerTip.x = static_cast<short>(LOWORD(lParam));
+    pointerTip.y = static_cast<short>(HIWORD(lParam));
+    aimPointerTip();
+    pointerTip.relay(message, wParam, lParam);
+}
+
+void AppState::aimPointerTip()
+{
+    if (pointerTip.seen == 0)
+        return;
+    int x = pointerTip.x, y = pointerTip.y;
     char text[sizeof(pointerTip.text)] = "";
     Rect where = {0, 0, 0, 0};
     bool found = false;
@@ -64,5 +74,4 @@ void AppState::followPointer(UINT message, WPARAM wParam, LPARAM lParam)
     if (!found)
         mapTipAt(*this, x, y, where, text, sizeof(text));
     pointerTip.show(where, text);
-    pointerTip.relay(message, wParam, lParam);
 }

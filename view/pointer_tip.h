@@ -15,6 +15,10 @@ struct PointerTip {
     // What the tool holds: the place (empty over nothing) and its text. Tests read them.
     Rect place = {0, 0, 0, 0};
     char text[160] = "";
+    // Where the pointer last moved in the client area: a paint that moves the view under a resting
+    // pointer names what now lies there.
+    int seen = 0;
+    int x = 0, y = 0;
 
     // Makes the control over the owner's client area; a failure leaves the program without tips.
     void create(HWND window, HINSTANCE instance);

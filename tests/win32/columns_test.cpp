@@ -438,6 +438,26 @@ TEST_F(TipTest, OverACellOfEitherPaneItNamesTheOffsetAndBothFilesBytes)
     }
 }
 
+// A jump, a reload or a scroll that moves the view under a resting pointer: the tip names the byte
+// that now lies there, as the paint placed it.
+TEST_F(TipTest, UnderARestingPointerItFollowsTheView)
+{
+    std::string one = patternBytes(40000, 3), two = one;
+    two[0x5003] = static_cast<char>(two[0x5003] ^ 0x5A);
+    loadPane(0, "one.bin", one);
+    loadPane(1, "two.bin", two);
+    repaint();
+    ColumnsGrid c = columnsOf(0);
+    POINT at = {c.cellsLeft + 3 * c.g.pitch + 1, c.g.y0 + 1};
+    EXPECT_EQ(moveTo(at.x, at.y).substr(0, 15), "位置 0x00000003");
+    sendCommand(IDM_NEXT_DIFFERENCE);
+    ASSERT_EQ(firstRow(0), 0x500);
+    ToolHeld held = toolHeld();
+    EXPECT_EQ(held.text.substr(0, 15), "位置 0x00005003") << "the byte the jump put under the pointer";
+    EXPECT_EQ(held.text, appState.pointerTip.text);
+    EXPECT_TRUE(PtInRect(&held.place, at));
+}
+
 TEST_F(TipTest, OverTheMapItNamesTheRowsOfThePixelRowAndWhereAClickGoes)
 {
     std::string one = patternBytes(100, 1), two = one + patternBytes(50, 2);
