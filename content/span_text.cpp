@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "content/grouped_number.h"
+
 namespace {
 
 const char hexDigits[] = "0123456789ABCDEF";
@@ -86,36 +88,23 @@ size_t formatSpanRow(Span span, const unsigned char *bytes1, const unsigned char
     return at;
 }
 
-void formatGrouped(uint32_t value, char out[14])
-{
-    char digits[11];
-    int count = snprintf(digits, sizeof(digits), "%u", value);
-    size_t at = 0;
-    for (int k = 0; k < count; ++k) {
-        if (k > 0 && (count - k) % 3 == 0)
-            out[at++] = ',';
-        out[at++] = digits[k];
-    }
-    out[at] = '\0';
-}
-
 void formatListLine(bool compared, const ListLineCounts &counts, char *out, size_t size)
 {
     if (!compared) {
         snprintf(out, size, "比較していません");
         return;
     }
-    char differing[14], spans[14];
+    char differing[groupedNumberSize], spans[groupedNumberSize];
     formatGrouped(counts.differing, differing);
     formatGrouped(counts.spans, spans);
     std::string line = std::string(differing) + " バイトの違い、" + spans + " 区間";
     if (counts.shown < counts.spans) {
-        char shown[14];
+        char shown[groupedNumberSize];
         formatGrouped(counts.shown, shown);
         line += std::string("(先頭の ") + shown + " 区間を表示)";
     }
     if (counts.size1 != counts.size2) {
-        char size1[14], size2[14];
+        char size1[groupedNumberSize], size2[groupedNumberSize];
         formatGrouped(counts.size1, size1);
         formatGrouped(counts.size2, size2);
         line += std::string("(サイズが違います: ① ") + size1 + " バイト、② " + size2 + " バイト)";

@@ -28,9 +28,6 @@ size_t formatSpanBytes(const unsigned char *bytes, uint32_t length, char *out);
 // The position is written "0x%08X", which no spreadsheet takes for a number.
 size_t formatSpanRow(Span span, const unsigned char *bytes1, const unsigned char *bytes2, char *out);
 
-// A count with its digits grouped in threes by commas: "42,869,019". Room: 13 bytes.
-void formatGrouped(uint32_t value, char out[14]);
-
 // What the list's line tells of a comparison: its counts, the spans shown, both files' sizes.
 struct ListLineCounts {
     uint32_t differing;

@@ -3,6 +3,8 @@
 
 #include <stdio.h>
 
+#include "content/grouped_number.h"
+
 namespace {
 
 const uint64_t heldValue = uint64_t(1) << 62;
@@ -84,28 +86,13 @@ GoToTarget goToTarget(const GoToNumber &number, uint32_t current, uint32_t longe
     return {1, static_cast<uint32_t>(position)};
 }
 
-void groupedCount(char *out, size_t size, uint32_t count)
-{
-    char digits[16];
-    int length = snprintf(digits, sizeof(digits), "%u", static_cast<unsigned>(count));
-    char grouped[20];
-    int at = 0;
-    for (int i = 0; i < length; ++i) {
-        if (i > 0 && (length - i) % 3 == 0)
-            grouped[at++] = ',';
-        grouped[at++] = digits[i];
-    }
-    grouped[at] = '\0';
-    snprintf(out, size, "%s", grouped);
-}
-
 void goToRangeText(char *out, size_t size, uint32_t size1, uint32_t size2)
 {
     uint32_t longer = size1 > size2 ? size1 : size2;
-    char one[20];
-    char two[20];
-    groupedCount(one, sizeof(one), size1);
-    groupedCount(two, sizeof(two), size2);
+    char one[groupedNumberSize];
+    char two[groupedNumberSize];
+    formatGrouped(size1, one);
+    formatGrouped(size2, two);
     snprintf(out, size, "位置は 0 から 0x%08X までで指定してください(① %s バイト、② %s バイト)。",
              static_cast<unsigned>(longer == 0 ? 0 : longer - 1), one, two);
 }

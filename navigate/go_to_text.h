@@ -37,7 +37,4 @@ GoToTarget goToTarget(const GoToNumber &number, uint32_t current, uint32_t longe
 // The box text for an offset out of range: the longer file's last offset and both sizes.
 void goToRangeText(char *out, size_t size, uint32_t size1, uint32_t size2);
 
-// A count with a comma between each three digits: 1,234,567.
-void groupedCount(char *out, size_t size, uint32_t count);
-
 #endif

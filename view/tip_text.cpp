@@ -3,20 +3,7 @@
 
 #include <stdio.h>
 
-void groupedDecimal(char *out, size_t size, uint32_t value)
-{
-    char digits[16];
-    int count = snprintf(digits, sizeof(digits), "%u", static_cast<unsigned>(value));
-    char grouped[24];
-    int n = 0;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && (count - i) % 3 == 0)
-            grouped[n++] = ',';
-        grouped[n++] = digits[i];
-    }
-    grouped[n] = '\0';
-    snprintf(out, size, "%s", grouped);
-}
+#include "content/grouped_number.h"
 
 namespace {
 
@@ -32,8 +19,8 @@ void byteText(char (&out)[3], int byte)
 
 void byteTipText(char *out, size_t size, uint32_t position, int byte1, int byte2)
 {
-    char decimal[24];
-    groupedDecimal(decimal, sizeof(decimal), position);
+    char decimal[groupedNumberSize];
+    formatGrouped(position, decimal);
     char first[3];
     char second[3];
     byteText(first, byte1);

@@ -7,9 +7,6 @@
 
 #include "view/map_math.h"
 
-// The number in decimal with a comma between each group of three digits: "107,204".
-void groupedDecimal(char *out, size_t size, uint32_t value);
-
 // A byte's two lines: its offset in hex and grouped decimal, then both files' bytes there, each
 // two hex digits, "--" for a file that has none (a byte is -1).
 void byteTipText(char *out, size_t size, uint32_t position, int byte1, int byte2);

@@ -76,12 +76,6 @@ TEST(GoToText, TheRangeBoxNamesTheLastOffsetAndBothSizesGrouped)
     EXPECT_STREQ(text, "位置は 0 から 0x001A2C40 までで指定してください(① 1,234,567 バイト、② 1,715,265 バイト)。");
     goToRangeText(text, sizeof(text), 0xFFFFFFFFu, 0);
     EXPECT_STREQ(text, "位置は 0 から 0xFFFFFFFE までで指定してください(① 4,294,967,295 バイト、② 0 バイト)。");
-    for (auto [count, grouped] : {std::pair<uint32_t, const char *>{0, "0"}, {999, "999"}, {1000, "1,000"},
-                                  {100000, "100,000"}, {1000000, "1,000,000"}}) {
-        char out[20];
-        groupedCount(out, sizeof(out), count);
-        EXPECT_STREQ(out, grouped);
-    }
 }
 
 }  // namespace

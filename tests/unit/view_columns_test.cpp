@@ -240,18 +240,6 @@ TEST(RowStartsWithTrail, LooksBackSixtyFourBytesAtMost)
     EXPECT_FALSE(rowStartsWithTrail(longRun.data(), 66, fakePair));
 }
 
-TEST(TipText, GroupedDecimal)
-{
-    const std::pair<uint32_t, const char *> cases[] = {
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {107204, "107,204"}, {4294967295u, "4,294,967,295"},
-    };
-    for (const auto &c : cases) {
-        char out[24];
-        groupedDecimal(out, sizeof(out), c.first);
-        EXPECT_STREQ(out, c.second);
-    }
-}
-
 TEST(TipText, AByteAndBothFilesBytes)
 {
     char out[128];
