@@ -20,6 +20,42 @@ BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas)
     return TRUE;
 }
 
+// A window's frame in screen coordinates as the user sees it restored: minimised or maximised,
+// the place it is restored to (which its placement gives in the work area's coordinates).
+RECT restoredFrame(HWND window)
+{
+    RECT r;
+    GetWindowRect(window, &r);
+    WINDOWPLACEMENT shown = {};
+    shown.length = sizeof(shown);
+    if ((IsIconic(window) || IsZoomed(window)) && GetWindowPlacement(window, &shown)) {
+        MONITORINFO info = {};
+        info.cbSize = sizeof(info);
+        GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
+        r = shown.rcNormalPosition;
+        OffsetRect(&r, info.rcWork.left - info.rcMonitor.left, info.rcWork.top - info.rcMonitor.top);
+    }
+    return r;
+}
+
+// The main window's frame and client area in screen coordinates; while it is minimised, those it
+// is restored to, so that the list is placed beside the window the user will see.
+void mainPlace(HWND main, RECT &frame, RECT &client)
+{
+    if (!IsIconic(main)) {
+        GetWindowRect(main, &frame);
+        GetClientRect(main, &client);
+        MapWindowPoints(main, NULL, reinterpret_cast<POINT *>(&client), 2);
+        return;
+    }
+    frame = restoredFrame(main);
+    RECT border = {0, 0, 0, 0};
+    AdjustWindowRectEx(&border, static_cast<DWORD>(GetWindowLongA(main, GWL_STYLE)), GetMenu(main) != NULL,
+                       static_cast<DWORD>(GetWindowLongA(main, GWL_EXSTYLE)));
+    client = {frame.left - border.left, frame.top - border.top, frame.right - border.right,
+              frame.bottom - border.bottom};
+}
+
 }  // namespace
 
 void DifferenceList::placeWindow(const AppState &app)
@@ -41,9 +77,7 @@ void DifferenceList::placeWindow(const AppState &app)
 
     ListPlaceScreen screen = {};
     RECT mainFrame, mainClient;
-    GetWindowRect(app.mainWindow, &mainFrame);
-    GetClientRect(app.mainWindow, &mainClient);
-    MapWindowPoints(app.mainWindow, NULL, reinterpret_cast<POINT *>(&mainClient), 2);
+    mainPlace(app.mainWindow, mainFrame, mainClient);
     screen.mainWindow = toRect(mainFrame);
     screen.mainClient = toRect(mainClient);
     // The right-hand pane's map, or its bar where the map is off: the one further right.
@@ -76,18 +110,7 @@ void DifferenceList::keepPlace()
 {
     if (window == NULL)
         return;
-    RECT r;
-    GetWindowRect(window, &r);
-    WINDOWPLACEMENT shown = {};
-    shown.length = sizeof(shown);
-    if ((IsIconic(window) || IsZoomed(window)) && GetWindowPlacement(window, &shown)) {
-        // The place it is restored to, given in the work area's coordinates.
-        MONITORINFO info = {};
-        info.cbSize = sizeof(info);
-        GetMonitorInfoA(MonitorFromRect(&shown.rcNormalPosition, MONITOR_DEFAULTTONEAREST), &info);
-        r = shown.rcNormalPosition;
-        OffsetRect(&r, info.rcWork.left - info.rcMonitor.left, info.rcWork.top - info.rcMonitor.top);
-    }
+    RECT r = restoredFrame(window);
     place.known = 1;
     place.left = r.left;
     place.top = r.top;

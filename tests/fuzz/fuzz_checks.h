@@ -35,7 +35,8 @@ inline bool sameOptions(const StoredOptions &a, const StoredOptions &b)
            a.listPlace.top == b.listPlace.top && a.listPlace.width == b.listPlace.width &&
            a.listPlace.height == b.listPlace.height && a.listPlace.widths[0] == b.listPlace.widths[0] &&
            a.listPlace.widths[1] == b.listPlace.widths[1] && a.listPlace.widths[2] == b.listPlace.widths[2] &&
-           a.listPlace.widths[3] == b.listPlace.widths[3];
+           a.listPlace.widths[3] == b.listPlace.widths[3] && a.offsetsHidden == b.offsetsHidden &&
+           a.textHidden == b.textHidden;
 }
 
 // Reads settings bytes into a fresh list and options; false when they cannot be opened.

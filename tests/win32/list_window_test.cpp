@@ -108,6 +108,20 @@ TEST_F(ListWindowTest, TheFirstTimeTheListOpensBesideTheMainWindowOrInsideItClea
     EXPECT_TRUE(inside(work, l)) << describe(l);
     closeList();
 
+    SCOPED_TRACE("opened while the main window is minimised: beside it as it is restored");
+    list().place = ListPlace{};
+    MoveWindow(main, work.left + 10, work.top + 20, 300, 500, TRUE);
+    RECT restored = windowRect(main);
+    ShowWindow(main, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(main));
+    openList();
+    l = windowRect(list().window);
+    EXPECT_EQ(l.left, restored.right) << describe(l);
+    EXPECT_EQ(l.top, restored.top);
+    EXPECT_TRUE(inside(work, l)) << describe(l);
+    ShowWindow(main, SW_RESTORE);
+    closeList();
+
     SCOPED_TRACE("maximised: inside");
     list().place = ListPlace{};
     appState.diffMapHidden = 0;
