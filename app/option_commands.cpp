@@ -48,14 +48,14 @@ void toggleFitToWidth()
     showOptions();
 }
 
-// An odd value, which only a settings file brings, shows the map again.
+// A stray value (neither 0 nor 1), which only a settings file brings, shows the map again.
 void toggleDifferenceMap()
 {
     appState.diffMapHidden = appState.diffMapHidden == 0 ? 1 : 0;
     showOptions();
 }
 
-// As for the map, an odd value shows the column again.
+// As for the map, a stray value shows the column again.
 void toggleOffsets()
 {
     appState.offsetsHidden = appState.offsetsHidden == 0 ? 1 : 0;
@@ -68,7 +68,7 @@ void toggleText()
     showOptions();
 }
 
-// Here an odd value links the bars again. The view stays: unlinked, each bar keeps its position;
+// Here a stray value links the bars again. The view stays: unlinked, each bar keeps its position;
 // linked, the paint gives the other bar the leading one's.
 void toggleScrollLink()
 {
