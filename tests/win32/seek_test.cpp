@@ -331,6 +331,34 @@ TEST_F(SeekTest, WithBothPanesEmptyTheBoxSaysSoAndTheDialogStays)
     }
 }
 
+// Each dialog's edit box is a Unicode window: on Windows an ANSI one keeps its text in code page
+// 932, best-fitted as it is typed, so Hangul and emoji never reach the search. (Wine's own edit
+// control keeps UTF-16 either way; only the window's kind tells.)
+TEST_F(SeekTest, EachDialogsEditBoxIsAUnicodeWindow)
+{
+    loadFindPair();
+    struct Case {
+        const char *what;
+        int command;
+        ExpectedBox dialog;
+        int edit;
+    };
+    const Case cases[] = {{"go to", IDM_GO_TO, goToDialogBox, IDC_GO_TO_TEXT},
+                          {"find", IDM_FIND, findDialogBox, IDC_FIND_TEXT}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        int unicode = -1;
+        int edit = c.edit;
+        script({[&unicode, edit](HWND dialog) {
+            unicode = IsWindowUnicode(GetDlgItem(dialog, edit)) ? 1 : 0;
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }});
+        sendCommand(c.command);
+        EXPECT_TRUE(watch.takeExactly({c.dialog}));
+        EXPECT_EQ(unicode, 1);
+    }
+}
+
 // The list's row of each span of differing positions of the pair.
 int spanRowOf(uint32_t at)
 {
