@@ -1,6 +1,7 @@
 // The find over 1 GiB panes: misses forward and back for bytes, a text and the text in either
-// case, the pair, and a pattern whose first bytes recur everywhere, each against a plain memchr
-// over the same bytes in the same run.
+// case over noise, the pair, a pattern whose first bytes recur everywhere, and patterns of common
+// bytes over English and UTF-16LE text, each against a plain memchr over the same bytes in the
+// same run.
 #include <windows.h>
 
 #include <stdio.h>
@@ -31,6 +32,51 @@ void fillNoisy(unsigned char *data, uint32_t size, uint64_t seed)
         x ^= x >> 7;
         x ^= x << 17;
         data[i] = static_cast<unsigned char>((x >> 24) % 255);
+    }
+}
+
+// English words, spaces and full stops, a capital after each stop: every letter as common as in
+// prose. No word holds "eee", "ee" at an end, "eat" or the byte 0xFF, so "eeee" and "eat these
+// notes" never occur.
+void fillEnglish(unsigned char *data, uint32_t size, uint64_t seed)
+{
+    static const char *const words[] = {
+        "the",     "of",     "and",    "to",     "in",      "is",     "that",    "it",     "was",    "for",
+        "on",      "are",    "with",   "as",     "this",    "be",     "at",      "have",   "from",   "or",
+        "one",     "had",    "by",     "word",   "but",     "not",    "what",    "all",    "were",   "we",
+        "when",    "your",   "can",    "said",   "there",   "use",    "an",      "each",   "which",  "she",
+        "how",     "their",  "will",   "other",  "about",   "out",    "many",    "then",   "them",   "these",
+        "so",      "some",   "her",    "would",  "make",    "like",   "him",     "into",   "time",   "has",
+        "look",    "two",    "more",   "write",  "go",      "number", "way",     "could",  "people", "than",
+        "first",   "water",  "been",   "call",   "who",     "oil",    "its",     "now",    "find",   "long",
+        "down",    "day",    "did",    "get",    "come",    "made",   "may",     "part",   "over",   "between",
+        "setting", "letter", "needed", "seemed", "several", "every",  "because", "before", "where",  "keep",
+    };
+    const size_t wordCount = sizeof(words) / sizeof(words[0]);
+    uint64_t x = seed;
+    bool capital = true;
+    uint32_t i = 0;
+    while (i < size) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const char *word = words[(x >> 20) % wordCount];
+        for (size_t k = 0; word[k] != 0 && i < size; ++k, ++i)
+            data[i] = static_cast<unsigned char>(k == 0 && capital ? word[k] - 'a' + 'A' : word[k]);
+        capital = (x >> 40) % 12 == 0;
+        if (capital && i < size)
+            data[i++] = '.';
+        if (i < size)
+            data[i++] = ' ';
+    }
+}
+
+// The first half of `text` as UTF-16LE: each byte, then a zero.
+void widenText(const unsigned char *text, unsigned char *data, uint32_t size)
+{
+    for (uint32_t i = 0; i + 1 < size; i += 2) {
+        data[i] = text[i / 2];
+        data[i + 1] = 0;
     }
 }
 
@@ -67,6 +113,42 @@ SearchPattern textPattern(const char *text, bool matchCase)
     return pattern;
 }
 
+SearchPattern wideTextPattern(const char16_t *text, bool matchCase)
+{
+    SearchPattern pattern;
+    int count = 0;
+    while (text[count] != 0)
+        ++count;
+    utf16Pattern(text, count, matchCase, pattern);
+    return pattern;
+}
+
+struct Case {
+    const char *what;
+    const unsigned char *data;
+    const SearchPattern *pattern;
+};
+
+// Each case forward from the first byte and backward from the last, against memchr over its block.
+void runMisses(const Case *cases, size_t count)
+{
+    for (size_t k = 0; k < count; ++k) {
+        const Case &c = cases[k];
+        double plain = memchrSeconds(c.data, paneSize, 0xFF);
+        int64_t found = -1;
+        double forward =
+            medianSeconds([&] { found = std::max(found, findForward(c.data, paneSize, *c.pattern, 0)); });
+        char what[100];
+        snprintf(what, sizeof(what), "%s, forward miss", c.what);
+        report(what, forward, plain, 0.25, found);
+        found = -1;
+        double backward =
+            medianSeconds([&] { found = std::max(found, findBackward(c.data, paneSize, *c.pattern, paneSize)); });
+        snprintf(what, sizeof(what), "%s, backward miss", c.what);
+        report(what, backward, plain, 0.25, found);
+    }
+}
+
 }  // namespace
 
 int main()
@@ -89,25 +171,10 @@ int main()
         one[at] = 0x51;
     const SearchPattern text = textPattern("Pelmora 1.4.2-rc", true);
     const SearchPattern anyCase = textPattern("Pelmora 1.4.2-rc", false);
-    double plain = memchrSeconds(one, paneSize, 0xFF);
-    struct Case {
-        const char *what;
-        const SearchPattern *pattern;
-    };
-    const Case cases[] = {{"4 bytes, 1 GiB", &bytes}, {"16-character text, 1 GiB", &text},
-                          {"16-character text in either case, 1 GiB", &anyCase}};
-    for (const Case &c : cases) {
-        int64_t found = -1;
-        double forward = medianSeconds([&] { found = std::max(found, findForward(one, paneSize, *c.pattern, 0)); });
-        char what[100];
-        snprintf(what, sizeof(what), "%s, forward miss", c.what);
-        report(what, forward, plain, 0.25, found);
-        found = -1;
-        double backward =
-            medianSeconds([&] { found = std::max(found, findBackward(one, paneSize, *c.pattern, paneSize)); });
-        snprintf(what, sizeof(what), "%s, backward miss", c.what);
-        report(what, backward, plain, 0.25, found);
-    }
+    const Case cases[] = {{"4 bytes, 1 GiB", one, &bytes},
+                          {"16-character text, 1 GiB", one, &text},
+                          {"16-character text in either case, 1 GiB", one, &anyCase}};
+    runMisses(cases, sizeof(cases) / sizeof(cases[0]));
     SearchedBytes pair[2] = {{one, paneSize}, {two, paneSize}};
     int found = 0;
     double both = medianSeconds([&] { found |= findInPair(pair, 3, text, true, 0).found; });
@@ -126,5 +193,22 @@ int main()
     double backward =
         medianSeconds([&] { inZeros = std::max(inZeros, findBackward(zeros, paneSize, recurring, paneSize)); });
     report("\"00 00 00 00 01\" over 1 GiB of zeros, backward miss", backward, plainZeros, 1.0, inZeros);
+
+    // Patterns whose every byte is common in the data: text, where no byte is rare.
+    fillEnglish(zeros, paneSize, 0x2545F4914F6CDD1Dull);
+    unsigned char *wide = two;  // the pair is done with: its second block takes the UTF-16LE text
+    widenText(zeros, wide, paneSize);
+    SearchPattern zeroUnits;
+    hexPattern(u"00 00 00 00", zeroUnits);
+    const SearchPattern letters = textPattern("eeee", true);
+    const SearchPattern wideText = wideTextPattern(u"eat these notes", true);
+    const SearchPattern wideAnyCase = wideTextPattern(u"eat these notes", false);
+    const Case common[] = {
+        {"\"00 00 00 00\" over UTF-16LE English text, 1 GiB", wide, &zeroUnits},
+        {"\"eeee\" over English text, 1 GiB", zeros, &letters},
+        {"15-character UTF-16LE text over UTF-16LE text, 1 GiB", wide, &wideText},
+        {"the same in either case, 1 GiB", wide, &wideAnyCase},
+    };
+    runMisses(common, sizeof(common) / sizeof(common[0]));
     return 0;
 }

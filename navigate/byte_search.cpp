@@ -36,57 +36,6 @@ void place(SearchPattern &out, unsigned char byte, bool eitherCase)
     ++out.length;
 }
 
-#if defined(__SSE2__)
-// Whether the 64 bytes at `at` hold either byte, sixteen a compare.
-inline bool holdsEither(const unsigned char *at, __m128i wantA, __m128i wantB)
-{
-    const __m128i *words = reinterpret_cast<const __m128i *>(at);
-    __m128i w0 = _mm_loadu_si128(words), w1 = _mm_loadu_si128(words + 1);
-    __m128i w2 = _mm_loadu_si128(words + 2), w3 = _mm_loadu_si128(words + 3);
-    // Two independent halves, joined last, so that the compares need not wait on each other.
-    __m128i low = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w0, wantA), _mm_cmpeq_epi8(w0, wantB)),
-                               _mm_or_si128(_mm_cmpeq_epi8(w1, wantA), _mm_cmpeq_epi8(w1, wantB)));
-    __m128i high = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w2, wantA), _mm_cmpeq_epi8(w2, wantB)),
-                                _mm_or_si128(_mm_cmpeq_epi8(w3, wantA), _mm_cmpeq_epi8(w3, wantB)));
-    return _mm_movemask_epi8(_mm_or_si128(low, high)) != 0;
-}
-#endif
-
-// The first place in [from, to) that holds a or b; `to` where none does. Sixteen bytes a
-// compare: the scan reads memory as fast as a plain memchr.
-size_t scanUp(const unsigned char *data, size_t from, size_t to, unsigned char a, unsigned char b)
-{
-    size_t i = from;
-#if defined(__SSE2__)
-    const __m128i wantA = _mm_set1_epi8(static_cast<char>(a));
-    const __m128i wantB = _mm_set1_epi8(static_cast<char>(b));
-    for (; i + 64 <= to && !holdsEither(data + i, wantA, wantB); i += 64) {
-    }
-#endif
-    for (; i < to; ++i)
-        if (data[i] == a || data[i] == b)
-            return i;
-    return to;
-}
-
-// The last place in [from, to) that holds a or b; `to` where none does.
-size_t scanDown(const unsigned char *data, size_t from, size_t to, unsigned char a, unsigned char b)
-{
-    size_t i = to;
-#if defined(__SSE2__)
-    const __m128i wantA = _mm_set1_epi8(static_cast<char>(a));
-    const __m128i wantB = _mm_set1_epi8(static_cast<char>(b));
-    for (; i >= from + 64 && !holdsEither(data + i - 64, wantA, wantB); i -= 64) {
-    }
-#endif
-    while (i > from) {
-        --i;
-        if (data[i] == a || data[i] == b)
-            return i;
-    }
-    return to;
-}
-
 bool matchesAt(const unsigned char *data, size_t start, const SearchPattern &pattern)
 {
     for (int k = 0; k < pattern.length; ++k) {
@@ -95,6 +44,102 @@ bool matchesAt(const unsigned char *data, size_t start, const SearchPattern &pat
             return false;
     }
     return true;
+}
+
+// The two places of the pattern the scan filters on, and the bytes each may hold there.
+struct Filter {
+    unsigned char a, b;    // the anchor's byte and its other case
+    unsigned char a2, b2;  // the second place's
+    size_t anchor;         // the anchor's place in the pattern
+    ptrdiff_t distance;    // from the anchor to the second place (0: one place)
+};
+
+Filter filterOf(const SearchPattern &pattern, ScanPlaces places)
+{
+    return {pattern.bytes[places.anchor],
+            pattern.other[places.anchor],
+            pattern.bytes[places.second],
+            pattern.other[places.second],
+            static_cast<size_t>(places.anchor),
+            static_cast<ptrdiff_t>(places.second) - places.anchor};
+}
+
+// Whether the pattern matches with its anchor at `c`: the filter's two places first.
+bool matchesWithAnchorAt(const unsigned char *data, size_t c, const Filter &f, const SearchPattern &pattern)
+{
+    unsigned char x = data[c];
+    unsigned char y = data[static_cast<ptrdiff_t>(c) + f.distance];
+    return (x == f.a || x == f.b) && (y == f.a2 || y == f.b2) && matchesAt(data, c - f.anchor, pattern);
+}
+
+#if defined(__SSE2__)
+// The places of the 64 bytes at `at` that pass the filter, one bit each: the anchor's bytes
+// compared at `at`, the second place's at `at + distance`, the two masks ANDed. The four
+// blocks' results are joined before any is looked at, so that a block with none costs one test.
+inline uint64_t passing(const unsigned char *at, ptrdiff_t distance, __m128i a, __m128i b, __m128i a2, __m128i b2)
+{
+    __m128i both[4];
+    for (int k = 0; k < 4; ++k) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 16 * k));
+        __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + distance + 16 * k));
+        both[k] = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(x, b)),
+                                _mm_or_si128(_mm_cmpeq_epi8(y, a2), _mm_cmpeq_epi8(y, b2)));
+    }
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(both[0], both[1]), _mm_or_si128(both[2], both[3]))) == 0)
+        return 0;
+    uint64_t bits = 0;
+    for (int k = 0; k < 4; ++k)
+        bits |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(both[k]))) << (16 * k);
+    return bits;
+}
+#endif
+
+// The first anchor place in [from, to) where the whole pattern matches; `to` where none does.
+// Sixteen bytes a compare, 64 a step; only the places that pass the filter are checked whole.
+size_t scanUp(const unsigned char *data, size_t from, size_t to, const Filter &f, const SearchPattern &pattern)
+{
+    size_t i = from;
+#if defined(__SSE2__)
+    const __m128i a = _mm_set1_epi8(static_cast<char>(f.a)), b = _mm_set1_epi8(static_cast<char>(f.b));
+    const __m128i a2 = _mm_set1_epi8(static_cast<char>(f.a2)), b2 = _mm_set1_epi8(static_cast<char>(f.b2));
+    for (; i + 64 <= to; i += 64) {
+        for (uint64_t bits = passing(data + i, f.distance, a, b, a2, b2); bits != 0; bits &= bits - 1) {
+            size_t c = i + static_cast<size_t>(__builtin_ctzll(bits));
+            if (matchesAt(data, c - f.anchor, pattern))
+                return c;
+        }
+    }
+#endif
+    for (; i < to; ++i)
+        if (matchesWithAnchorAt(data, i, f, pattern))
+            return i;
+    return to;
+}
+
+// The last anchor place in [from, to) where the whole pattern matches; `to` where none does.
+size_t scanDown(const unsigned char *data, size_t from, size_t to, const Filter &f, const SearchPattern &pattern)
+{
+    size_t i = to;
+#if defined(__SSE2__)
+    const __m128i a = _mm_set1_epi8(static_cast<char>(f.a)), b = _mm_set1_epi8(static_cast<char>(f.b));
+    const __m128i a2 = _mm_set1_epi8(static_cast<char>(f.a2)), b2 = _mm_set1_epi8(static_cast<char>(f.b2));
+    for (; i >= from + 64; i -= 64) {
+        uint64_t bits = passing(data + i - 64, f.distance, a, b, a2, b2);
+        while (bits != 0) {
+            int high = 63 - __builtin_clzll(bits);
+            size_t c = i - 64 + static_cast<size_t>(high);
+            if (matchesAt(data, c - f.anchor, pattern))
+                return c;
+            bits &= ~(uint64_t(1) << high);
+        }
+    }
+#endif
+    while (i > from) {
+        --i;
+        if (matchesWithAnchorAt(data, i, f, pattern))
+            return i;
+    }
+    return to;
 }
 
 // Where matches may start: 0 up to `last`; false when the pattern cannot fit at all.
@@ -156,30 +201,62 @@ void utf16Pattern(const char16_t *text, int count, bool matchCase, SearchPattern
     }
 }
 
-int scanAnchor(const unsigned char *data, uint32_t size, const SearchPattern &pattern)
+ScanPlaces scanPlaces(const unsigned char *data, uint32_t size, const SearchPattern &pattern)
 {
     // Four samples of 4 KiB spread over the data: a byte that recurs everywhere (the zeros of a
-    // disk image) shows in them, and the scan looks for a rarer one.
-    uint32_t counts[256] = {};
+    // disk image) shows in them, and the scan looks for rarer ones.
     const uint32_t sample = 4096;
+    uint64_t starts[4], ends[4];
+    uint32_t counts[256] = {};
     for (int s = 0; s < 4; ++s) {
-        uint64_t start = size > sample ? (static_cast<uint64_t>(size - sample) * static_cast<uint64_t>(s)) / 3 : 0;
-        uint64_t end = start + sample < size ? start + sample : size;
-        for (uint64_t i = start; i < end; ++i)
+        starts[s] = size > sample ? (static_cast<uint64_t>(size - sample) * static_cast<uint64_t>(s)) / 3 : 0;
+        ends[s] = starts[s] + sample < size ? starts[s] + sample : size;
+        for (uint64_t i = starts[s]; i < ends[s]; ++i)
             ++counts[data[i]];
     }
-    int best = 0;
+    // The anchor: the place whose bytes the samples hold least often, the latest of equals.
+    uint64_t single[patternCapacity];
+    ScanPlaces places = {0, 0};
     uint64_t bestCount = UINT64_MAX;
     for (int k = 0; k < pattern.length; ++k) {
-        uint64_t count = counts[pattern.bytes[k]];
+        single[k] = counts[pattern.bytes[k]];
         if (pattern.other[k] != pattern.bytes[k])
-            count += counts[pattern.other[k]];
-        if (count <= bestCount) {
-            best = k;
-            bestCount = count;
+            single[k] += counts[pattern.other[k]];
+        if (single[k] <= bestCount) {
+            places.anchor = k;
+            bestCount = single[k];
         }
     }
-    return best;
+    // The second place: the one whose bytes stand least often at their distance from the
+    // anchor's where the samples hold the anchor's (zeros two bytes apart are everywhere in
+    // UTF-16LE text, one byte apart nowhere); of equals the rarer alone, then the latest.
+    uint32_t together[patternCapacity] = {};
+    const unsigned char a = pattern.bytes[places.anchor], b = pattern.other[places.anchor];
+    for (int s = 0; s < 4; ++s)
+        for (uint64_t i = starts[s]; i < ends[s]; ++i) {
+            if (data[i] != a && data[i] != b)
+                continue;
+            for (int k = 0; k < pattern.length; ++k) {
+                int64_t at = static_cast<int64_t>(i) + k - places.anchor;
+                if (k == places.anchor || at < 0 || at >= static_cast<int64_t>(size))
+                    continue;
+                unsigned char c = data[at];
+                if (c == pattern.bytes[k] || c == pattern.other[k])
+                    ++together[k];
+            }
+        }
+    places.second = places.anchor;
+    bool chosen = false;
+    for (int k = 0; k < pattern.length; ++k) {
+        if (k == places.anchor)
+            continue;
+        if (!chosen || together[k] < together[places.second] ||
+            (together[k] == together[places.second] && single[k] <= single[places.second])) {
+            places.second = k;
+            chosen = true;
+        }
+    }
+    return places;
 }
 
 int64_t findForward(const unsigned char *data, uint32_t size, const SearchPattern &pattern, int64_t from)
@@ -187,18 +264,10 @@ int64_t findForward(const unsigned char *data, uint32_t size, const SearchPatter
     uint64_t last = 0;
     if (from < 0 || !lastStart(size, pattern, last) || static_cast<uint64_t>(from) > last)
         return -1;
-    size_t anchor = static_cast<size_t>(scanAnchor(data, size, pattern));
-    unsigned char a = pattern.bytes[anchor];
-    unsigned char b = pattern.other[anchor];
-    size_t end = static_cast<size_t>(last) + anchor + 1;
-    for (size_t c = static_cast<size_t>(from) + anchor; c < end; ++c) {
-        c = scanUp(data, c, end, a, b);
-        if (c == end)
-            break;
-        if (matchesAt(data, c - anchor, pattern))
-            return static_cast<int64_t>(c - anchor);
-    }
-    return -1;
+    const Filter filter = filterOf(pattern, scanPlaces(data, size, pattern));
+    size_t end = static_cast<size_t>(last) + filter.anchor + 1;
+    size_t c = scanUp(data, static_cast<size_t>(from) + filter.anchor, end, filter, pattern);
+    return c == end ? -1 : static_cast<int64_t>(c - filter.anchor);
 }
 
 int64_t findBackward(const unsigned char *data, uint32_t size, const SearchPattern &pattern, int64_t from)
@@ -207,19 +276,10 @@ int64_t findBackward(const unsigned char *data, uint32_t size, const SearchPatte
     if (from < 0 || !lastStart(size, pattern, last))
         return -1;
     uint64_t first = static_cast<uint64_t>(from) < last ? static_cast<uint64_t>(from) : last;
-    size_t anchor = static_cast<size_t>(scanAnchor(data, size, pattern));
-    unsigned char a = pattern.bytes[anchor];
-    unsigned char b = pattern.other[anchor];
-    size_t top = static_cast<size_t>(first) + anchor + 1;
-    while (top > anchor) {
-        size_t c = scanDown(data, anchor, top, a, b);
-        if (c == top)
-            break;
-        if (matchesAt(data, c - anchor, pattern))
-            return static_cast<int64_t>(c - anchor);
-        top = c;
-    }
-    return -1;
+    const Filter filter = filterOf(pattern, scanPlaces(data, size, pattern));
+    size_t top = static_cast<size_t>(first) + filter.anchor + 1;
+    size_t c = scanDown(data, filter.anchor, top, filter, pattern);
+    return c == top ? -1 : static_cast<int64_t>(c - filter.anchor);
 }
 
 PairMatch findInPair(const SearchedBytes panes[2], unsigned files, const SearchPattern &pattern, bool forward,

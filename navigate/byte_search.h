@@ -33,9 +33,15 @@ int64_t findForward(const unsigned char *data, uint32_t size, const SearchPatter
 // The last match that starts at `from` or before it, -1 for none.
 int64_t findBackward(const unsigned char *data, uint32_t size, const SearchPattern &pattern, int64_t from);
 
-// The place of the pattern that the scan looks for first: the one whose bytes a few samples of
-// the data hold least often, the latest of equals.
-int scanAnchor(const unsigned char *data, uint32_t size, const SearchPattern &pattern);
+// The two places of the pattern that the scan looks for together before it checks the whole
+// pattern: the anchor, whose bytes a few samples of the data hold least often (the latest of
+// equals), and a second place, whose bytes the samples hold least often at its distance from the
+// anchor's. Both are the one place of a pattern of one byte.
+struct ScanPlaces {
+    int anchor;
+    int second;
+};
+ScanPlaces scanPlaces(const unsigned char *data, uint32_t size, const SearchPattern &pattern);
 
 struct SearchedBytes {
     const unsigned char *data;

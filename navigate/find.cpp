@@ -1,10 +1,9 @@
 // The find command's steps that its dialog and F3 share, and F3 and Shift+F3 themselves.
 #include "navigate/find_command.h"
 
-#include <string.h>
-
 #include "app/app_state.h"
 #include "app/wait_cursor.h"
+#include "content/ansi_path.h"
 
 const char findCaption[] = "検索";
 FindSeam findSeam = {nullptr};
@@ -20,18 +19,9 @@ int shiftJisOf(const char16_t *text, unsigned char *out, int capacity)
         wide[count] = static_cast<wchar_t>(text[count]);
     if (count == 0)
         return 0;
-    BOOL usedDefault = FALSE;
-    int bytes = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide, count, reinterpret_cast<char *>(out), capacity,
-                                    NULL, &usedDefault);
-    if (bytes <= 0 || usedDefault)
-        return -1;
-    // And back: a character the code page stands for by another's code is not exact either.
-    wchar_t back[findTextCapacity + 1];
-    int again = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, reinterpret_cast<const char *>(out), bytes, back,
-                                    findTextCapacity + 1);
-    if (again != count || memcmp(back, wide, static_cast<size_t>(count) * sizeof(wchar_t)) != 0)
-        return -1;
-    return bytes;
+    size_t bytes = toCodePage(932, wide, static_cast<size_t>(count), reinterpret_cast<char *>(out),
+                              static_cast<size_t>(capacity));
+    return bytes == 0 ? -1 : static_cast<int>(bytes);
 }
 
 int unitsOf(const char16_t *text)
@@ -98,7 +88,9 @@ void showNotFound(HWND owner, const char16_t *text)
     for (const wchar_t *c = rest; *c != 0; ++c)
         message[at++] = *c;
     message[at] = 0;
-    MessageBoxW(owner, message, L"検索", MB_ICONINFORMATION);
+    wchar_t caption[16];
+    widen(findCaption, caption);
+    MessageBoxW(owner, message, caption, MB_ICONINFORMATION);
 }
 
 void AppState::findAgain(bool forward)

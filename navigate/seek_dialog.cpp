@@ -7,7 +7,9 @@ INT_PTR runSeekDialog(HINSTANCE instance, int dialogId, HWND owner, HWND list, D
     bool held = list != NULL && IsWindowEnabled(list);
     if (held)
         EnableWindow(list, FALSE);
-    INT_PTR result = DialogBoxParamA(instance, MAKEINTRESOURCEA(dialogId), owner, procedure, context);
+    // The wide call makes the dialog's edit boxes Unicode windows: on Windows an ANSI one keeps
+    // its text in code page 932, best-fitted as it is typed, and counts its limit in bytes.
+    INT_PTR result = DialogBoxParamW(instance, MAKEINTRESOURCEW(dialogId), owner, procedure, context);
     if (held && IsWindow(list))
         EnableWindow(list, TRUE);
     return result;

@@ -7,6 +7,7 @@
 #include <string.h>
 #include <sys/mman.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -152,7 +153,7 @@ TEST(FindSearch, APatternWhoseFirstBytesRecurEverywhere)
 {
     std::string zeros(1 << 20, '\0');
     SearchPattern pattern = hexOf(u"00 00 00 00 01");
-    EXPECT_EQ(scanAnchor(dataOf(zeros), static_cast<uint32_t>(zeros.size()), pattern), 4) << "the rare byte";
+    EXPECT_EQ(scanPlaces(dataOf(zeros), static_cast<uint32_t>(zeros.size()), pattern).anchor, 4) << "the rare byte";
     const uint32_t size = static_cast<uint32_t>(zeros.size());
     EXPECT_EQ(findForward(dataOf(zeros), size, pattern, 0), -1);
     zeros[size - 1] = 1;
@@ -160,6 +161,121 @@ TEST(FindSearch, APatternWhoseFirstBytesRecurEverywhere)
     EXPECT_EQ(findBackward(dataOf(zeros), size, pattern, size), size - 5);
     zeros[3] = 1;  // 00 00 00 01 at the start: no match, the first zero is missing
     EXPECT_EQ(findBackward(dataOf(zeros), size, pattern, size - 6), -1);
+}
+
+// The scan's two places: the rarest byte, then the place whose byte seldom stands at its
+// distance from it, whatever each is alone.
+TEST(FindSearch, TheScanLooksForTwoPlacesThatSeldomStandTogether)
+{
+    std::string zeros(1 << 16, '\0');
+    std::string utf16(1 << 16, '\0');  // ASCII text in UTF-16LE: a zero every other byte
+    for (size_t k = 0; k < utf16.size(); k += 2)
+        utf16[k] = static_cast<char>('a' + (k / 2) % 26);
+    // "qu" always together, a lone "u" besides, and i more often than z.
+    std::string words;
+    while (words.size() < (1 << 16))
+        words += "quaaaauiziiziiziiziiziiziiziiziiz ";
+    SearchPattern oneByte = hexOf(u"41");
+    SearchPattern zeroPair = hexOf(u"00 00");
+    SearchPattern zeroRun = hexOf(u"00 00 00 00");
+    SearchPattern recurring = hexOf(u"00 00 00 00 01");
+    SearchPattern quiz;
+    shiftJisPattern(reinterpret_cast<const unsigned char *>("quiz"), 4, true, quiz);
+    struct Case {
+        const char *what;
+        const std::string *data;
+        const SearchPattern *pattern;
+        int anchor, second;
+    };
+    const Case cases[] = {
+        {"one byte: one place", &utf16, &oneByte, 0, 0},
+        {"00 00 over UTF-16LE: never side by side", &utf16, &zeroPair, 1, 0},
+        {"00 00 00 00 over UTF-16LE: an odd distance", &utf16, &zeroRun, 3, 2},
+        {"the 01 over zeros, then the latest zero", &zeros, &recurring, 4, 3},
+        {"q, then not the u that always follows it but the rarer of i and z", &words, &quiz, 0, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScanPlaces places = scanPlaces(dataOf(*c.data), static_cast<uint32_t>(c.data->size()), *c.pattern);
+        EXPECT_EQ(places.anchor, c.anchor);
+        EXPECT_EQ(places.second, c.second);
+        EXPECT_EQ(findForward(dataOf(*c.data), static_cast<uint32_t>(c.data->size()), *c.pattern, 0), -1);
+    }
+}
+
+// Every search against a plain one, over random panes of a few byte values (a lead byte and a
+// letter's two cases among them), each in a heap block of its exact size so that a read past
+// either end is caught by the address checker.
+TEST(FindSearch, EverySearchAgreesWithAPlainOne)
+{
+    const unsigned char pool[] = {0x00, 0x01, 'a', 'A', 'b', 0x83, 0x5C, 0xFF};
+    uint64_t x = 0x2545F4914F6CDD1Dull;
+    auto next = [&x](uint64_t below) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return static_cast<size_t>(x % below);
+    };
+    int lengthOne = 0, lengthTwo = 0, sameFilterBytes = 0, matchAtStart = 0, matchAtEnd = 0, pastTheScan = 0;
+    for (int round = 0; round < 40000; ++round) {
+        unsigned char alphabet[5];
+        size_t letters = 1 + next(5);
+        for (size_t k = 0; k < letters; ++k)
+            alphabet[k] = pool[next(sizeof(pool))];
+        size_t size = round % 100 == 0 ? 4000 + next(9000) : next(601);
+        std::unique_ptr<unsigned char[]> block(new unsigned char[size == 0 ? 1 : size]);
+        unsigned char *data = size == 0 ? nullptr : block.get();
+        for (size_t k = 0; k < size; ++k)
+            data[k] = alphabet[next(letters)];
+        unsigned char text[8];
+        int length = 1 + static_cast<int>(next(8));
+        for (int k = 0; k < length; ++k)
+            text[k] = alphabet[next(letters)];
+        SearchPattern pattern;
+        shiftJisPattern(text, length, next(2) == 0, pattern);
+        if (size > 0 && next(3) == 0 && static_cast<size_t>(pattern.length) <= size) {
+            // A match put at one end or the other.
+            size_t at = next(2) == 0 ? 0 : size - static_cast<size_t>(pattern.length);
+            memcpy(data + at, pattern.bytes, static_cast<size_t>(pattern.length));
+        }
+        int64_t from = static_cast<int64_t>(next(size + 21)) - 10;
+        int64_t forward = -1, backward = -1;
+        int64_t last = static_cast<int64_t>(size) - pattern.length;
+        for (int64_t s = 0; s <= last; ++s) {
+            bool match = true;
+            for (int k = 0; k < pattern.length && match; ++k) {
+                unsigned char c = data[s + k];
+                match = c == pattern.bytes[k] || c == pattern.other[k];
+            }
+            if (!match)
+                continue;
+            if (from >= 0 && s >= from && forward < 0)
+                forward = s;
+            if (from >= 0 && s <= from)
+                backward = s;
+            matchAtStart += s == 0;
+            matchAtEnd += s == last && s > 0;
+            pastTheScan += s >= 64 && size >= 128;
+        }
+        ASSERT_EQ(findForward(data, static_cast<uint32_t>(size), pattern, from), forward)
+            << "round " << round << ", size " << size << ", from " << from;
+        ASSERT_EQ(findBackward(data, static_cast<uint32_t>(size), pattern, from), backward)
+            << "round " << round << ", size " << size << ", from " << from;
+        lengthOne += pattern.length == 1;
+        lengthTwo += pattern.length == 2;
+        if (pattern.length > 1 && size > 0) {
+            ScanPlaces places = scanPlaces(data, static_cast<uint32_t>(size), pattern);
+            sameFilterBytes += places.anchor != places.second &&
+                               pattern.bytes[places.anchor] == pattern.bytes[places.second];
+        }
+    }
+    // What the rounds held, so that no edge goes untried.
+    EXPECT_GT(lengthOne, 1000);
+    EXPECT_GT(lengthTwo, 1000);
+    EXPECT_GT(sameFilterBytes, 1000) << "the two places the scan filters on holding the same byte";
+    EXPECT_GT(matchAtStart, 1000);
+    EXPECT_GT(matchAtEnd, 1000);
+    EXPECT_GT(pastTheScan, 1000) << "matches that the 64-byte steps reach";
 }
 
 TEST(FindSearch, TheNearerMatchInEitherFileAndThePanesThatHoldIt)

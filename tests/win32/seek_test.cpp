@@ -272,8 +272,9 @@ TEST_F(SeekTest, EachGoToTextGivesItsRowFrameAndCaptionOrItsBox)
         SCOPED_TRACE(utf8Of(c.text));
         std::string before = captionNow();
         script({c.radio != 0 ? fillIn(c.text, {c.radio}, IDOK) : fillIn(c.text, {}, IDOK)});
+        int openedBefore = drive.dialogsOpened;
         sendCommand(IDM_GO_TO);
-        EXPECT_EQ(drive.dialogsOpened > 0, true);
+        EXPECT_EQ(drive.dialogsOpened, openedBefore + 1) << "the dialog opened once for this text";
         if (c.position < 0) {
             EXPECT_TRUE(watch.takeExactly({goToDialogBox, {"指定位置へ移動", c.box, MB_OK | MB_ICONWARNING | MB_DEFBUTTON1}}));
             EXPECT_EQ(drive.keptOpen, std::vector<bool>{true}) << "the dialog stays with the text selected";
@@ -326,8 +327,36 @@ TEST_F(SeekTest, WithBothPanesEmptyTheBoxSaysSoAndTheDialogStays)
         const char *caption = command == IDM_GO_TO ? "指定位置へ移動" : "検索";
         EXPECT_TRUE(watch.takeExactly({command == IDM_GO_TO ? goToDialogBox : findDialogBox,
                                        {caption, "比較内容が未設定です。", MB_OK | MB_ICONINFORMATION | MB_DEFBUTTON1}}));
-        EXPECT_EQ(drive.keptOpen.size(), 1u);
+        EXPECT_EQ(drive.keptOpen, std::vector<bool>{true}) << "the dialog stays with the text selected";
         EXPECT_EQ(captionNow(), "Pelmora");
+    }
+}
+
+// Each dialog's edit box is a Unicode window: on Windows an ANSI one keeps its text in code page
+// 932, best-fitted as it is typed, so Hangul and emoji never reach the search. (Wine's own edit
+// control keeps UTF-16 either way; only the window's kind tells.)
+TEST_F(SeekTest, EachDialogsEditBoxIsAUnicodeWindow)
+{
+    loadFindPair();
+    struct Case {
+        const char *what;
+        int command;
+        ExpectedBox dialog;
+        int edit;
+    };
+    const Case cases[] = {{"go to", IDM_GO_TO, goToDialogBox, IDC_GO_TO_TEXT},
+                          {"find", IDM_FIND, findDialogBox, IDC_FIND_TEXT}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        int unicode = -1;
+        int edit = c.edit;
+        script({[&unicode, edit](HWND dialog) {
+            unicode = IsWindowUnicode(GetDlgItem(dialog, edit)) ? 1 : 0;
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }});
+        sendCommand(c.command);
+        EXPECT_TRUE(watch.takeExactly({c.dialog}));
+        EXPECT_EQ(unicode, 1);
     }
 }
 
@@ -374,6 +403,8 @@ TEST_F(SeekTest, FindForwardAndBackThenF3AndShiftF3FromEachMatch)
         {"either case, in 2 alone", IDM_FIND, {fillIn(L"VERSION", {second}, IDOK)}, 700, 2, {}},
         {"a character that code page 932 lacks, then the same as UTF-16LE", IDM_FIND,
          {fillIn(L"\xD55C", {sjis, both}, IDOK), fillIn(L"\xD55C", {utf16}, IDOK)}, 1000, 2, {sjisBox}},
+        {"characters that code page 932 would best-fit (e acute as e, the yen sign as 5C)", IDM_FIND,
+         {fillIn(L"caf\u00E9", {sjis, both}, IDOK), fillIn(L"\u00A5", {}, IDOK)}, -1, 0, {sjisBox, sjisBox}},
         {"a Shift JIS text: none back, then forward", IDM_FIND,
          {fillIn(L"表示", {sjis}, IDC_FIND_PREVIOUS), fillIn(L"表示", {}, IDOK)}, 1500, 1,
          {L"「表示」は見つかりませんでした。"}},
@@ -490,29 +521,35 @@ TEST_F(SeekTest, TheKeysWorkFromTheMainWindowAndFromTheListWindow)
         script({fillIn(L"0", {IDC_GO_TO_HEX}, IDOK)});
         sendCommand(IDM_GO_TO);
         EXPECT_TRUE(watch.takeExactly({goToDialogBox}));
-        if (fromList) {
+        if (fromList)
             sendCommand(IDM_DIFFERENCE_LIST);
-            SetForegroundWindow(appState.differenceList.window);
-            SetFocus(appState.differenceList.listView);
-        } else {
-            SetForegroundWindow(appState.mainWindow);
-            SetFocus(NULL);
-        }
+        // Before each key the window it is pressed in is brought to the front again: a dialog
+        // that closes activates its owner, the main window.
+        auto press = [fromList](WORD key, WORD modifier) {
+            HWND window = fromList ? appState.differenceList.window : appState.mainWindow;
+            SetForegroundWindow(window);
+            SetFocus(fromList ? appState.differenceList.listView : NULL);
+            EXPECT_EQ(GetActiveWindow(), window) << "the window the key is pressed in is active";
+            if (fromList) {
+                EXPECT_EQ(GetFocus(), appState.differenceList.listView);
+            }
+            pressKey(key, modifier);
+        };
         // With no search yet in this run, F3 opens the dialog.
         script({fillIn(L"1.4.2", {IDC_FIND_SHIFT_JIS, IDC_FIND_BOTH}, IDOK)});
-        pressKey(VK_F3);
+        press(VK_F3, 0);
         EXPECT_TRUE(watch.takeExactly({findDialogBox}));
         EXPECT_EQ(captionNow(), "Pelmora - 検索 0x0000000E (①)");
-        pressKey(VK_F3);
+        press(VK_F3, 0);
         EXPECT_EQ(captionNow(), "Pelmora - 検索 0x000005DC (②)");
-        pressKey(VK_F3, VK_SHIFT);
+        press(VK_F3, VK_SHIFT);
         EXPECT_EQ(captionNow(), "Pelmora - 検索 0x0000000E (①)");
         script({fillIn(L"version", {}, IDOK, 0)});
-        pressKey('F', VK_CONTROL);
+        press('F', VK_CONTROL);
         EXPECT_TRUE(watch.takeExactly({findDialogBox}));
         EXPECT_EQ(captionNow(), "Pelmora - 検索 0x00000258 (①)");
         script({fillIn(L"5DC", {IDC_GO_TO_HEX}, IDOK)});
-        pressKey('G', VK_CONTROL);
+        press('G', VK_CONTROL);
         EXPECT_TRUE(watch.takeExactly({goToDialogBox}));
         EXPECT_EQ(captionNow(), positionCaption(0x5DC));
         if (fromList) {
