@@ -124,20 +124,8 @@ void drawExpected(Drawing &d, const Pane &pane, const ColumnsGrid &c, int firstR
             TextOutA(d.surface, c.offsetLeft - area.left, y, offset, 8);
         }
         SetTextColor(d.surface, GetSysColor(COLOR_WINDOWTEXT));
-        for (int k = 0; k < count; ++k, ++i) {
-            RECT box = {g.x0 - area.left + k * g.pitch, y, g.x0 - area.left + k * g.pitch + g.cx, y + g.cy};
-            if (box.left >= d.width)
-                continue;
-            if (cut && box.bottom > d.height)
-                box.bottom = d.height;
-            if (box.right > d.width)
-                box.right = d.width;
-            SetBkMode(d.surface, pane.marks.markAt(static_cast<uint32_t>(i)) == 0 ? TRANSPARENT : OPAQUE);
-            SetBkColor(d.surface, boxOf(pane.marks.markAt(static_cast<uint32_t>(i))));
-            char digits[3];
-            snprintf(digits, sizeof(digits), "%02X", pane.data[i]);
-            DrawTextA(d.surface, digits, 2, &box, cut ? 0 : DT_NOCLIP);
-        }
+        drawRowCells(d, pane, g, y, start, count, cut);
+        i += count;
         if (appState.textHidden != 0)
             continue;
         int left = c.textLeft - area.left;

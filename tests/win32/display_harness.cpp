@@ -431,6 +431,26 @@ COLORREF boxOf(unsigned char mark)
     return mark == 1 ? appState.diffColour : mark == 2 ? appState.sameColour : GetSysColor(COLOR_WINDOW);
 }
 
+void drawRowCells(Drawing &d, const Pane &pane, const Grid &g, int y, int64_t first, int count, bool cut)
+{
+    const RECT &area = pane.textArea;
+    for (int k = 0; k < count; ++k) {
+        uint32_t i = static_cast<uint32_t>(first + k);
+        RECT box = {g.x0 - area.left + k * g.pitch, y, g.x0 - area.left + k * g.pitch + g.cx, y + g.cy};
+        if (box.left >= d.width)
+            continue;
+        if (cut && box.bottom > d.height)
+            box.bottom = d.height;
+        if (box.right > d.width)
+            box.right = d.width;
+        SetBkMode(d.surface, pane.marks.markAt(i) == 0 ? TRANSPARENT : OPAQUE);
+        SetBkColor(d.surface, boxOf(pane.marks.markAt(i)));
+        char digits[3];
+        snprintf(digits, sizeof(digits), "%02X", pane.data[i]);
+        DrawTextA(d.surface, digits, 2, &box, cut ? 0 : DT_NOCLIP);
+    }
+}
+
 ShownCell shownCell(int which, uint32_t position)
 {
     const Pane &pane = appState.panes[which];

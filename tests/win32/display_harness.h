@@ -76,6 +76,11 @@ Grid gridOf(int which);
 int cellMismatches(const Capture &shot, const Grid &g, int row, int column, unsigned char value, COLORREF box);
 // The box colour of a mark; the window colour for bytes not compared.
 COLORREF boxOf(unsigned char mark);
+// Draws `count` cells of a row from byte `first` at y (in the text area's drawing) as a grid drawn
+// cell by cell shows them, in the font and text colour selected: each cell's two digits with one
+// text output on the box of its mark, cut at the drawing's bottom in the extra row, cells from the
+// drawing's right edge on left out.
+void drawRowCells(Drawing &d, const Pane &pane, const Grid &g, int y, int64_t first, int count, bool cut);
 
 // Where pane which's grid shows the byte at `position`, cut as its cell is: the digits' box of
 // cx x cy (the grid's faces give every digit the same advance) and the part of it in view, none

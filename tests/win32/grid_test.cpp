@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include "view/drawing.h"
 
 namespace {
@@ -295,20 +297,9 @@ void drawCellByCell(Drawing &d, const Pane &pane, const Grid &g, int firstRow)
     for (int row = 0; row == 0 || (i <= end && i < pane.size); ++row) {
         bool cut = i == end;
         int y = g.y0 - area.top + row * g.rowHeight;
-        for (int k = 0; k < 16 && i < pane.size; ++k, ++i) {
-            RECT box = {g.x0 - area.left + k * g.pitch, y, g.x0 - area.left + k * g.pitch + g.cx, y + g.cy};
-            if (box.left >= d.width)
-                continue;
-            if (cut && box.bottom > d.height)
-                box.bottom = d.height;
-            if (box.right > d.width)
-                box.right = d.width;
-            SetBkMode(d.surface, pane.marks.markAt(i) == 0 ? TRANSPARENT : OPAQUE);
-            SetBkColor(d.surface, boxOf(pane.marks.markAt(i)));
-            char digits[3];
-            snprintf(digits, sizeof(digits), "%02X", pane.data[i]);
-            DrawTextA(d.surface, digits, 2, &box, cut ? 0 : DT_NOCLIP);
-        }
+        int count = static_cast<int>(std::min<int64_t>(16, pane.size - i));
+        drawRowCells(d, pane, g, y, i, count, cut);
+        i += count;
     }
     SelectObject(d.surface, previous);
     deleteDrawingObject(font);
