@@ -25,7 +25,6 @@ ComparedContent contentNow(const AppState &app)
     return {one.data, two.data, one.size, two.size, one.marks.compared, app.diffCount};
 }
 
-
 int dialogUnitsY(HWND dialog, int units)
 {
     RECT r = {0, 0, 0, units};
